@@ -1,0 +1,70 @@
+#include "core/support/utils.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <utility>
+
+#include "platform/support/unicode.h"
+
+namespace avg::Utils {
+
+std::string RegularFilename(std::string_view filename) {
+    std::string regular;
+    regular.reserve(filename.size());
+    char previous = 0;
+    for (const char c : to_lower(filename)) {
+        if (c != '\\') {
+            regular += c;
+        } else if (previous != '\\') {
+            regular += '/';
+        }
+        previous = c;
+    }
+    return regular;
+}
+
+std::string RemoveSlash(std::string_view str) {
+    std::string bare = to_lower(str);
+    std::erase_if(bare, [](char c) { return c == '\\' || c == '/'; });
+    return bare;
+}
+
+std::optional<Color> ParseColor(std::string_view colorStr) {
+    if (colorStr.empty()) return kTransparent;
+    const auto parts = Split(colorStr, ',');
+    if (parts.size() != 3 && parts.size() != 4) return kBlack;
+
+    std::array<std::uint8_t, 4> channels{0, 0, 0, 255};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto value = ParseInt(parts[i]);
+        if (!value || !std::in_range<std::uint8_t>(*value)) return std::nullopt;
+        channels[i] = static_cast<std::uint8_t>(*value);
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    const auto is_blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
+    int value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        parts.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    parts.push_back(text);
+    return parts;
+}
+
+}  // namespace avg::Utils

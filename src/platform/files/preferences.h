@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files/private_storage.h"
+
+namespace avg {
+
+// Integers and texts by key, kept in one file of the private storage.
+class Preferences {
+public:
+    // A damaged file is set aside under another name, and the store starts empty.
+    explicit Preferences(PrivateStorage& storage);
+
+    std::optional<std::string> get_string(std::string_view key) const;
+    // Nothing when the key is absent or its value is no integer.
+    std::optional<int> get_int(std::string_view key) const;
+    void set_string(std::string_view key, std::string value);
+    void set_int(std::string_view key, int value);
+
+    // Asks for the values to be on the disk by the end of the frame.
+    void save();
+    // Serves the frame's save() calls with one write.
+    void end_frame();
+    // Writes what has changed at once, and answers whether the disk now holds every value.
+    [[nodiscard]] bool flush();
+};
+
+}  // namespace avg

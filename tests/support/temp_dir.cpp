@@ -1,0 +1,21 @@
+#include "support/temp_dir.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace avg {
+
+TempDir::TempDir() {
+    std::string pattern = std::filesystem::temp_directory_path() / "avg-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+    _path = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+}  // namespace avg
