@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/audio/mixer.h"
 
 namespace avg {
@@ -12,6 +14,9 @@ public:
     ~SoundDevice();
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
+
+private:
+    std::uint32_t _device = 0;  // 0 without a device
 };
 
 }  // namespace avg

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -33,6 +34,17 @@ public:
     // Nothing when there is no such file or it cannot be read.
     std::optional<Bytes> load(std::string_view path) const;
     Request load_in_background(std::string_view path) const;
+
+private:
+    class Listings;
+
+    std::optional<std::filesystem::path> find(std::string_view path) const;
+    // The path without links, when it exists and lies inside the folder.
+    std::optional<std::filesystem::path> resolve(const std::filesystem::path& path) const;
+
+    std::filesystem::path _folder;
+    std::launch _background;
+    std::shared_ptr<Listings> _listings;  // shared with the loads under way, which may outlive the store
 };
 
 }  // namespace avg

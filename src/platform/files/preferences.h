@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,20 @@ public:
     void end_frame();
     // Writes what has changed at once, and answers whether the disk now holds every value.
     [[nodiscard]] bool flush();
+
+private:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    std::optional<Values> read_file() const;
+    bool write_file();
+    bool set_damaged_file_aside();
+
+    PrivateStorage& _storage;
+    Values _values;
+    Values _stored;  // what the disk holds
+    bool _save_requested = false;
+    bool _damaged_file_in_place = false;
+    bool _last_write_failed = false;
 };
 
 }  // namespace avg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,7 +12,8 @@
 
 namespace avg {
 
-// The app's own folder of files. Whenever the power fails or the process dies, each file is whole: old or new.
+// The app's own folder of files. Whenever the power fails or the process dies, each file is whole: old or
+// new.
 class PrivateStorage {
 public:
     struct File {
@@ -19,16 +21,40 @@ public:
         ByteView content;
     };
 
+    // What replace() does: the first three for each file, then the renames, then the last once.
+    enum class Step { Write, Sync, KeepOld, Rename, SyncFolder };
+    // Asked before each step, with the name of its file (none for SyncFolder). False makes the step fail.
+    using StepGate = std::function<bool(Step step, std::string_view name)>;
+
     // Makes the folder when it is missing, and throws std::runtime_error when it cannot.
     explicit PrivateStorage(std::filesystem::path folder);
 
+    // Whether anything has that name, readable or not.
+    bool contains(std::string_view name) const;
     // Nothing when there is no such file or it cannot be read.
     std::optional<Bytes> read(std::string_view name) const;
+    // Sorted.
     std::vector<std::string> file_names() const;
 
     // Replaces the files in their order and has them on the disk when it answers true. When it answers
     // false, all of them are as they were.
     [[nodiscard]] bool replace(std::span<const File> files);
+    // Moves a file to a name that nothing has yet, and answers that name.
+    std::optional<std::string> set_aside(std::string_view name);
+
+    // Lets a test watch the writes and stand in for a failing disk.
+    void set_step_gate(StepGate gate) { _gate = std::move(gate); }
+
+private:
+    bool allows(Step step, std::string_view name = {}) const { return !_gate || _gate(step, name); }
+    std::filesystem::path temporary(std::string_view role, std::size_t index) const;
+    bool prepare(const File& file, std::size_t index) const;
+    bool commit(const File& file, std::size_t index) const;
+    void roll_back(const File& file, std::size_t index) const;
+    void remove_temporaries() const;
+
+    std::filesystem::path _folder;
+    StepGate _gate;
 };
 
 }  // namespace avg

@@ -4,10 +4,14 @@
 #include <string>
 #include <utility>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace avg {
 namespace {
 
 LogRedirect::Sink redirected_sink;
+std::mutex stderr_mutex;
 
 }  // namespace
 
@@ -18,6 +22,7 @@ void write_log(std::string_view line) {
     }
     // One write a line, so that a reader of the stream never sees half of one.
     const std::string whole = std::string(line) + '\n';
+    const std::scoped_lock lock(stderr_mutex);
     std::fwrite(whole.data(), 1, whole.size(), stderr);
 }
 
@@ -25,6 +30,18 @@ LogRedirect::LogRedirect(Sink sink) : _previous(std::exchange(redirected_sink, s
 
 LogRedirect::~LogRedirect() {
     redirected_sink = std::move(_previous);
+}
+
+MutedLibraries::MutedLibraries()
+    : _lock(stderr_mutex), _real_stderr(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    static const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (_real_stderr >= 0) dup2(nowhere, STDERR_FILENO);
+}
+
+MutedLibraries::~MutedLibraries() {
+    if (_real_stderr < 0) return;
+    dup2(_real_stderr, STDERR_FILENO);
+    close(_real_stderr);
 }
 
 }  // namespace avg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string_view>
 
 namespace avg {
@@ -20,6 +21,20 @@ public:
 
 private:
     Sink _previous;
+};
+
+// Discards what libraries print to standard error for as long as the object lives. Lines of the log from
+// other threads wait meanwhile; its own thread must neither log nor make a second one.
+class MutedLibraries {
+public:
+    MutedLibraries();
+    ~MutedLibraries();
+    MutedLibraries(const MutedLibraries&) = delete;
+    MutedLibraries& operator=(const MutedLibraries&) = delete;
+
+private:
+    std::scoped_lock<std::mutex> _lock;
+    int _real_stderr;
 };
 
 }  // namespace avg

@@ -22,7 +22,7 @@ public:
     static Json object();
 
     // Nothing when the text is not JSON or nests deeper than kMaxDepth. A byte-order mark and raw control
-    // characters inside strings are accepted.
+    // characters inside strings are accepted, and invalid UTF-8 reads as U+FFFD.
     static std::optional<Json> parse(std::string_view text);
 
     // `{"a":"1", "b":{}}`: no white space but one blank after each comma. Only the backslash, the double
@@ -44,6 +44,10 @@ public:
     Json& add(std::string key, std::string text);
 
 private:
+    class Builder;
+
+    void append_to(std::string& line) const;
+
     Kind _kind = Kind::Null;
     std::string _text;
     std::vector<Json> _elements;

@@ -1,0 +1,102 @@
+#include "platform/files/preferences.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "platform/runtime/debug_log.h"
+#include "platform/support/json.h"
+
+namespace avg {
+namespace {
+
+constexpr const char* kFileName = "preferences.json";
+
+}  // namespace
+
+Preferences::Preferences(PrivateStorage& storage) : _storage(storage) {
+    if (!_storage.contains(kFileName)) return;
+    if (auto values = read_file()) {
+        _values = _stored = std::move(*values);
+    } else {
+        _damaged_file_in_place = !set_damaged_file_aside();
+    }
+}
+
+std::optional<std::string> Preferences::get_string(std::string_view key) const {
+    const auto entry = _values.find(key);
+    if (entry == _values.end()) return std::nullopt;
+    return entry->second;
+}
+
+std::optional<int> Preferences::get_int(std::string_view key) const {
+    const std::string text = get_string(key).value_or("");
+    const char* const end = text.data() + text.size();
+    int value = 0;
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
+    return value;
+}
+
+void Preferences::set_string(std::string_view key, std::string value) {
+    _values.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Preferences::set_int(std::string_view key, int value) {
+    set_string(key, std::to_string(value));
+}
+
+void Preferences::save() {
+    _save_requested = true;
+}
+
+void Preferences::end_frame() {
+    // A failure is in the log, and the next save tries again.
+    if (_save_requested) static_cast<void>(flush());
+}
+
+bool Preferences::flush() {
+    _save_requested = false;
+    if (_values == _stored) return true;
+    const bool written = write_file();
+    if (written) {
+        _stored = _values;
+    } else if (!_last_write_failed) {
+        write_log(fmt::format("Cannot write {}; the next save will try again.", kFileName));
+    }
+    _last_write_failed = !written;
+    return written;
+}
+
+std::optional<Preferences::Values> Preferences::read_file() const {
+    const auto bytes = _storage.read(kFileName);
+    const auto json = bytes ? Json::parse(as_text(*bytes)) : std::nullopt;
+    if (!json || json->kind() != Json::Kind::Object) return std::nullopt;
+    Values values;
+    for (const auto& [key, value] : json->members()) {
+        const auto text = value.text();
+        if (!text) return std::nullopt;
+        values.emplace(key, *text);
+    }
+    return values;
+}
+
+bool Preferences::write_file() {
+    if (_damaged_file_in_place && _storage.contains(kFileName) && !set_damaged_file_aside()) return false;
+    _damaged_file_in_place = false;
+
+    Json json = Json::object();
+    for (const auto& [key, value] : _values) json.add(key, value);
+    const std::string text = json.to_line() + '\n';
+    return _storage.replace(std::array{PrivateStorage::File{kFileName, as_bytes(text)}});
+}
+
+bool Preferences::set_damaged_file_aside() {
+    const auto name = _storage.set_aside(kFileName);
+    if (name) write_log(fmt::format("Cannot read {}; it is kept as {}.", kFileName, *name));
+    return name.has_value();
+}
+
+}  // namespace avg
