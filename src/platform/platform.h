@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/sound_device.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/picture.h"
 #include "platform/files/asset_store.h"
@@ -12,12 +17,15 @@
 #include "platform/files/private_storage.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/pointer.h"
+#include "platform/runtime/quit_signals.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/support/singleton.h"
 
 namespace avg {
+
+class Window;
 
 struct PlatformOptions {
     std::filesystem::path asset_dir;     // the packaged files
@@ -56,16 +64,52 @@ public:
 
     static std::string operating_system();
 
-    Clock& clock();
-    Random& random();
-    Scheduler& scheduler();
-    Pointer& pointer();
-    Canvas& canvas();
-    Mixer& mixer();
-    const AssetStore& assets() const;
-    const AssetStore& resources() const;
-    PrivateStorage& storage();
-    Preferences& preferences();
+    // The frames that had something new to show; the others cost no drawing.
+    std::uint64_t frames_drawn() const { return _frames_drawn; }
+
+    Clock& clock() { return _clock; }
+    Random& random() { return _random; }
+    Scheduler& scheduler() { return _scheduler; }
+    Pointer& pointer() { return _pointer; }
+    Canvas& canvas() { return _canvas; }
+    Mixer& mixer() { return _mixer; }
+    const AssetStore& assets() const { return _assets; }
+    const AssetStore& resources() const { return _resources; }
+    PrivateStorage& storage() { return _storage; }
+    Preferences& preferences() { return _preferences; }
+
+private:
+    struct Message {
+        std::string method;
+        std::string text;
+    };
+
+    void deliver_messages(Scene& scene);
+    void run_due_ticks(Scene& scene);
+    void draw();
+
+    Clock& _clock;
+    Random _random;
+    Scheduler _scheduler;
+    Pointer _pointer;
+    Canvas _canvas;
+    Mixer _mixer;
+    AssetStore _assets;
+    AssetStore _resources;
+    PrivateStorage _storage;
+    Preferences _preferences;
+
+    // These three are absent when headless.
+    std::optional<QuitSignals> _signals;
+    std::unique_ptr<Window> _window;
+    std::optional<SoundDevice> _sound_device;
+
+    std::mutex _messages_mutex;
+    std::vector<Message> _messages;
+    std::optional<Duration> _next_tick;
+    std::uint64_t _drawn_revision = 0;
+    std::uint64_t _frames_drawn = 0;
+    bool _quit = false;
 };
 
 }  // namespace avg

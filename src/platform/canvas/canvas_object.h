@@ -83,6 +83,8 @@ private:
     friend class Canvas;
     struct Node;
 
+    explicit CanvasObject(const std::shared_ptr<Node>& node) : _node(node) {}
+
     CanvasProperties* properties_to_change() const;
 
     std::weak_ptr<Node> _node;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <queue>
+
 #include "platform/support/geometry.h"
 
 namespace avg {
@@ -22,6 +24,14 @@ public:
     void turn_wheel(int notches);
 
     PointerState next_state();
+
+private:
+    void set_button(bool down, Vec2 position);
+
+    std::queue<PointerState> _changes;
+    Vec2 _position;
+    bool _down = false;
+    int _wheel = 0;
 };
 
 }  // namespace avg

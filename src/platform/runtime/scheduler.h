@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/runtime/clock.h"
 
@@ -27,7 +28,10 @@ public:
     void run();
 
 private:
+    Task add(Entry entry);
+
     const Clock& _clock;
+    std::vector<std::weak_ptr<Entry>> _entries;
 };
 
 }  // namespace avg
