@@ -8,8 +8,12 @@
 #include "gamedata/events/event_fields.h"
 #include "gamedata/events/event_position.h"
 #include "gamedata/events/inst.h"
+#include "gamedata/simple_reader.h"
 
 namespace avg {
+
+class Event;
+using EventList = ZArrayList<Event>;
 
 // One story command. It holds the one group of decoded fields that its code calls for, and asking for
 // another is an error of the caller.
@@ -26,6 +30,9 @@ public:
     bool is_indent_event = false;
     bool is_branch_event = false;  // it opens branches or a loop
 
+    // Reads the record and decodes its arguments. Throws ArgumentError when they do not fit the code.
+    void parse(SimpleReader& sr);
+
     const MessageFields& message() const { return group<MessageFields>(); }
     const ChoiceFields& choice() const { return group<ChoiceFields>(); }
     const ConditionFields& condition() const { return group<ConditionFields>(); }
@@ -36,19 +43,18 @@ public:
     const FlowFields& flow() const { return group<FlowFields>(); }
 
 private:
-    template <typename... Groups>
-    using OneOf = std::variant<std::monostate, std::unique_ptr<Groups>...>;
+    friend void analyse_all(EventList& events);
 
     template <typename Group>
     const Group& group() const {
         return *std::get<std::unique_ptr<Group>>(_fields);
     }
 
-    OneOf<MessageFields, ChoiceFields, ConditionFields, VariableFields, PictureFields, EffectFields,
-          SoundFields, FlowFields>
-        _fields;
-};
+    void read_arguments(SimpleReader& sr);
+    void generate_comment_args();
+    void set_flags();
 
-using EventList = ZArrayList<Event>;
+    EventFields _fields;
+};
 
 }  // namespace avg

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/support/z_array_list.h"
@@ -223,5 +225,12 @@ struct FlowFields {
 
     int a_loopbreak_jump = 0;
 };
+
+template <typename... Groups>
+using OneGroupOf = std::variant<std::monostate, std::unique_ptr<Groups>...>;
+
+// Held by pointer, so that an event pays only for its own group.
+using EventFields = OneGroupOf<MessageFields, ChoiceFields, ConditionFields, VariableFields, PictureFields,
+                               EffectFields, SoundFields, FlowFields>;
 
 }  // namespace avg

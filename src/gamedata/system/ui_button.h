@@ -17,20 +17,29 @@ enum class ButtonForm { Full, Short };
 struct UIButton {
     static constexpr std::size_t kMinBytes = 16;
 
+    int x = 0;
+    int y = 0;
+
+    // Only a full button has these, so ask for pictures through the functions below.
     std::string uiname;
     FileName image01;
     FileName image02;
-    int x = 0;
-    int y = 0;
-    std::optional<int> index;  // of a short button
+    // Only a short button has this.
+    std::optional<int> index;
 
     // At rest, and under the pointer. Empty when there is none.
-    const std::string& image01_name() const { return image01.name; }
-    const std::string& image02_name() const { return image02.name; }
+    const std::string& image01_name() const { return pictured().image01.name; }
+    const std::string& image02_name() const { return pictured().image02.name; }
 
     void parse(SimpleReader& sr, ButtonForm form);
-    // Gives a short button its pictures; the global list comes after the layouts in the file.
+    // Ties a short button to its entry of the global list, which follows the layouts in the file and must
+    // outlive the button.
     void resolve(const ZArrayList<UIButton>& global_buttons);
+
+private:
+    const UIButton& pictured() const { return _ui_button_ref ? *_ui_button_ref : *this; }
+
+    const UIButton* _ui_button_ref = nullptr;
 };
 
 }  // namespace avg
