@@ -21,6 +21,12 @@ std::size_t piece_frames(std::size_t sample_rate) {
     return (least + period - 1) / period * period;
 }
 
+// The converter keeps this much of its input back to look ahead, so the first piece is longer by as much.
+std::size_t look_ahead_frames(std::size_t sample_rate) {
+    constexpr std::size_t kFilterReach = 512;
+    return (kFilterReach * std::max(sample_rate, kMixerRate) + kMixerRate - 1) / kMixerRate;
+}
+
 int byte_size(std::span<const float> samples) {
     return static_cast<int>(samples.size_bytes());
 }
@@ -58,7 +64,8 @@ std::size_t Playback::frames_due() const {
 
 // Silence follows the clip's end, and pushes out the frames that the converter holds back.
 bool Playback::feed_converter() {
-    std::vector<float> piece(piece_frames(_sample_rate) * _channels);
+    const std::size_t look_ahead = _frames_fed == 0 ? look_ahead_frames(_sample_rate) : 0;
+    std::vector<float> piece((piece_frames(_sample_rate) + look_ahead) * _channels);
     std::size_t filled = 0;
     while (filled < piece.size() && !_clip_ended) {
         const std::size_t count = std::min(piece.size() - filled, _block.size() - _block_offset);

@@ -47,9 +47,16 @@ std::vector<float> SoundDecoder::read(std::size_t frames) {
 
 void SoundDecoder::seek(double seconds) {
     constexpr double kFarthest = 1e9;  // keeps the frame's number within its type
-    const sf_count_t frame = std::llround(std::min(seconds, kFarthest) * sample_rate());
-    const MutedLibraries muted;
-    sf_seek(_file.get(), std::min(frame, _info.frames), SEEK_SET);
+    const sf_count_t frame =
+        std::min<sf_count_t>(std::llround(std::min(seconds, kFarthest) * sample_rate()), _info.frames);
+    // An MP3 frame may keep its data in the frames before it, so decoding starts half a second early.
+    const bool is_mp3 = (_info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG;
+    const sf_count_t run_up = is_mp3 ? std::min<sf_count_t>(frame, sample_rate() / 2) : 0;
+    {
+        const MutedLibraries muted;
+        sf_seek(_file.get(), frame - run_up, SEEK_SET);
+    }
+    if (run_up > 0) read(static_cast<std::size_t>(run_up));
 }
 
 void SoundDecoder::restart() {
@@ -86,3 +93,8 @@ SF_VIRTUAL_IO SoundDecoder::memory_access() {
 }
 
 }  // namespace avg
+
+// Read by LeakSanitizer: libsndfile loses a few kilobytes each time it refuses a damaged Vorbis header.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libvorbis.so";
+}

@@ -1,0 +1,112 @@
+#include "platform/files/private_storage.h"
+
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "support/disk_files.h"
+#include "support/temp_dir.h"
+
+namespace avg {
+namespace {
+
+using Step = PrivateStorage::Step;
+
+class PrivateStorageTest : public testing::Test {
+protected:
+    PrivateStorageTest() {
+        for (const auto& [name, content] : before) put_file(folder / name, content);
+    }
+
+    bool save() {
+        return storage.replace(
+            {{{"a", as_bytes("new a")}, {"b", as_bytes("new b")}, {"c", as_bytes("a longer c")}}});
+    }
+
+    const FolderContents before{{"a", "old a"}, {"c", "old c"}};
+    const FolderContents after{{"a", "new a"}, {"b", "new b"}, {"c", "a longer c"}};
+    TempDir dir;
+    std::filesystem::path folder = dir.path() / "not/yet/there";
+    PrivateStorage storage{folder};
+};
+
+TEST_F(PrivateStorageTest, AFailureAtAnyStepLeavesEveryFileAsItWas) {
+    constexpr int kSteps = 3 * 4 + 1;
+    for (int failing = 0; failing < kSteps; ++failing) {
+        storage.set_step_gate(
+            [failing, step = 0](Step, std::string_view) mutable { return step++ != failing; });
+        EXPECT_FALSE(save()) << failing;
+        EXPECT_EQ(contents_of(folder), before) << failing;
+    }
+    storage.set_step_gate({});
+    EXPECT_TRUE(save());
+    EXPECT_EQ(contents_of(folder), after);
+}
+
+TEST_F(PrivateStorageTest, SyncsEveryFileBeforeItRenamesThemInOrder) {
+    std::string steps;
+    storage.set_step_gate([&](Step step, std::string_view name) {
+        if (step == Step::Sync) steps.append("sync ").append(name).append(", ");
+        if (step == Step::Rename) steps.append("rename ").append(name).append(", ");
+        if (step == Step::SyncFolder) steps.append("sync folder");
+        return true;
+    });
+    EXPECT_TRUE(save());
+    EXPECT_EQ(steps, "sync a, sync b, sync c, rename a, rename b, rename c, sync folder");
+}
+
+TEST_F(PrivateStorageTest, ReportsAFolderInTheWay) {
+    std::filesystem::create_directory(folder / "b");
+    const FolderContents with_folder = contents_of(folder);
+    EXPECT_FALSE(save());
+    EXPECT_EQ(contents_of(folder), with_folder);
+    EXPECT_FALSE(storage.read("b"));
+}
+
+TEST_F(PrivateStorageTest, ReportsAWriteThatIsCutShort) {
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
+    const rlimit tight{.rlim_cur = 7, .rlim_max = usual.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool saved = save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(contents_of(folder), before);
+}
+
+TEST_F(PrivateStorageTest, AKilledProcessLeavesWholeFilesAndTheNextOneClearsUp) {
+    storage.set_step_gate([](Step step, std::string_view name) {
+        if (step == Step::Rename && name == "b") std::raise(SIGKILL);
+        return true;
+    });
+    EXPECT_EXIT(save(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_THAT(storage.file_names(), testing::ElementsAre("a", "c"));
+
+    const PrivateStorage restarted(folder);
+    EXPECT_EQ(contents_of(folder), (FolderContents{{"a", "new a"}, {"c", "old c"}}));
+}
+
+TEST_F(PrivateStorageTest, TwoPlayersOnOneFolderTakeTurns) {
+    const auto keep_saving = [this](const std::string& content) {
+        for (int round = 0; round < 20; ++round) {
+            EXPECT_TRUE(
+                PrivateStorage(folder).replace({{{"a", as_bytes(content)}, {"c", as_bytes(content)}}}));
+        }
+    };
+    std::thread other(keep_saving, "one");
+    keep_saving("another");
+    other.join();
+
+    EXPECT_THAT(contents_of(folder), testing::AnyOf(FolderContents{{"a", "one"}, {"c", "one"}},
+                                                    FolderContents{{"a", "another"}, {"c", "another"}}));
+}
+
+TEST_F(PrivateStorageTest, ThrowsWhenItsFolderCannotBeMade) {
+    EXPECT_THROW(PrivateStorage{folder / "a"}, std::runtime_error);
+}
+
+}  // namespace
+}  // namespace avg
