@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -108,7 +109,8 @@ struct Sample {
 
     // `position` is in the source, which runs from `begin` to `end`.
     Sample(double position, int begin, int end) {
-        const auto fixed = static_cast<int>(std::clamp<double>(position - 0.5, begin, end - 1) * 256 + 0.5);
+        const auto fixed =
+            static_cast<int>(std::lround(std::clamp<double>(position - 0.5, begin, end - 1) * 256));
         first = fixed / 256;
         second = std::min(first + 1, end - 1);
         weight = static_cast<std::uint32_t>(fixed % 256);

@@ -34,7 +34,8 @@ Scheduler::Task Scheduler::until_done(std::function<bool()> step) {
 void Scheduler::run() {
     const Duration now = _clock.now();
     // By index, as a call may add entries; those wait for the next run.
-    for (std::size_t index = 0, count = _entries.size(); index < count; ++index) {
+    const std::size_t count = _entries.size();
+    for (std::size_t index = 0; index < count; ++index) {
         // Locked anew for each call, as the one before may have cancelled the task.
         while (const Task task = _entries[index].lock()) {
             const Duration due = task->due.value_or(now);
