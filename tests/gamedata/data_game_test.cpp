@@ -20,7 +20,7 @@ using testing::HasSubstr;
 // The file with the number `offset` bytes from the start of the text `anchor` replaced.
 Bytes patched(const GameBuilder& game, std::string_view anchor, int offset, int number) {
     Bytes file = game.story_file();
-    const auto place = std::ranges::search(file, as_bytes(anchor)).begin() + offset;
+    const auto place = file.begin() + static_cast<int>(as_text(file).find(anchor)) + offset;
     std::ranges::copy(packer::ByteWriter{}.s32(number).bytes(), place);
     return file;
 }

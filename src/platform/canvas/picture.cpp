@@ -105,6 +105,8 @@ Bytes Picture::encode_png() const {
     spng_set_ihdr(png.get(), &header);
     spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, kPngCompressionLevel);
+    // Trying every filter on every row would take most of the time.
+    spng_set_option(png.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB);
     int error = spng_encode_image(png.get(), _pixels.data(), _pixels.size() * sizeof(Color), SPNG_FMT_PNG,
                                   SPNG_ENCODE_FINALIZE);
     if (error != 0) throw std::runtime_error(spng_strerror(error));
