@@ -36,6 +36,8 @@ public:
     // Reads the head of one story. The call after the last one finishes the file and runs the callback.
     void parse_story();
 
+    // Reads no story's body.
+    bool has_story(int id) const { return _stories.contains(id); }
     // The first story with that id, or null. Throws GameDataError whenever its body is malformed.
     const Story* getStoryFromId(int id);
     // Null also for a malformed story, for those who can do without it.

@@ -25,4 +25,7 @@ std::optional<int> ParseInt(std::string_view text);
 // The parts between the separators, empty ones included: always at least one. They are views into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
+// `from` is not empty.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
 }  // namespace avg::Utils

@@ -18,6 +18,7 @@ public:
     void reserve(std::size_t arguments, std::size_t text_bytes);
 
     int Length() const { return static_cast<int>(_entries.size()); }
+    std::size_t text_bytes() const { return _texts.size(); }
     // Absent outside the list. The view lives until the list changes.
     std::optional<std::string_view> Item(int index) const;
 

@@ -57,15 +57,9 @@ Condition make_condition(const Arguments& args, Form form) {
     condition.op = Comparison{args.number(1)};
     condition.vtype = ConditionValue{args.number(2)};
     switch (condition.vtype) {
-        case ConditionValue::Number:
-            condition.vvalue = Utils::ParseInt(args.view(3)).value_or(0);
-            break;
-        case ConditionValue::Variable:
-            condition.other_vid = args.number(3);
-            break;
-        case ConditionValue::Global:
-            condition.global_vid = args.number(3);
-            break;
+        case ConditionValue::Number: condition.vvalue = Utils::ParseInt(args.view(3)).value_or(0); break;
+        case ConditionValue::Variable: condition.other_vid = args.number(3); break;
+        case ConditionValue::Global: condition.global_vid = args.number(3); break;
         case ConditionValue::Largest:
         case ConditionValue::Smallest:
             if (form == Form::Item) condition.maxmin = list_entries(args.split(3, ','));

@@ -26,31 +26,19 @@ std::optional<Marker> marker_of(Inst code) {
     switch (code) {
         case Inst::TEXT_CHOICE:
         case Inst::TEXT_CHOICE_EX:
-        case Inst::TEXT_CHOICE_EX2:
-            return Marker{Block::TextChoice, Role::Start};
-        case Inst::TEXT_CHOICE_ITEM:
-            return Marker{Block::TextChoice, Role::Branch, 1};
-        case Inst::TEXT_CHOICE_END:
-            return Marker{Block::TextChoice, Role::End};
-        case Inst::IMAGE_CHOICE:
-            return Marker{Block::ImageChoice, Role::Start};
-        case Inst::IMAGE_CHOICE_ITEM:
-            return Marker{Block::ImageChoice, Role::Branch, 1};
-        case Inst::IMAGE_CHOICE_END:
-            return Marker{Block::ImageChoice, Role::End};
+        case Inst::TEXT_CHOICE_EX2: return Marker{Block::TextChoice, Role::Start};
+        case Inst::TEXT_CHOICE_ITEM: return Marker{Block::TextChoice, Role::Branch, 1};
+        case Inst::TEXT_CHOICE_END: return Marker{Block::TextChoice, Role::End};
+        case Inst::IMAGE_CHOICE: return Marker{Block::ImageChoice, Role::Start};
+        case Inst::IMAGE_CHOICE_ITEM: return Marker{Block::ImageChoice, Role::Branch, 1};
+        case Inst::IMAGE_CHOICE_END: return Marker{Block::ImageChoice, Role::End};
         case Inst::IF:
-        case Inst::IF_EX:
-            return Marker{Block::Condition, Role::Start};
-        case Inst::ELSE:
-            return Marker{Block::Condition, Role::Branch};
-        case Inst::IF_END:
-            return Marker{Block::Condition, Role::End};
-        case Inst::LOOP:
-            return Marker{Block::Loop, Role::Start};
-        case Inst::LOOP_ABOVE:
-            return Marker{Block::Loop, Role::End};
-        default:
-            return std::nullopt;
+        case Inst::IF_EX: return Marker{Block::Condition, Role::Start};
+        case Inst::ELSE: return Marker{Block::Condition, Role::Branch};
+        case Inst::IF_END: return Marker{Block::Condition, Role::End};
+        case Inst::LOOP: return Marker{Block::Loop, Role::Start};
+        case Inst::LOOP_ABOVE: return Marker{Block::Loop, Role::End};
+        default: return std::nullopt;
     }
 }
 
@@ -138,15 +126,9 @@ void analyse_all(EventList& events) {
         if (!marker) continue;
         Targets& targets = ahead[{marker->block, std::int64_t{event.indent} - marker->depth}];
         switch (marker->role) {
-            case Role::Start:
-                store_targets(event._fields, marker->block, targets);
-                break;
-            case Role::Branch:
-                targets.meet_branch(index + 1);
-                break;
-            case Role::End:
-                targets.meet_end(index + 1);
-                break;
+            case Role::Start: store_targets(event._fields, marker->block, targets); break;
+            case Role::Branch: targets.meet_branch(index + 1); break;
+            case Role::End: targets.meet_end(index + 1); break;
         }
     }
 

@@ -38,12 +38,20 @@ public:
 
     // Appends the trees, in one drawing order.
     void add(std::initializer_list<const Node*> roots) {
-        _shown.clear();
-        for (const Node* root : roots) collect(*root, {.clip = _frame});
-        std::ranges::stable_sort(_shown, {}, &Placed::order);
+        arrange(roots);
         for (const Placed& object : _shown) {
             add_image(object);
             add_text(object);
+        }
+    }
+
+    void list_texts(std::initializer_list<const Node*> roots, std::vector<ShownText>& texts) {
+        arrange(roots);
+        for (const Placed& object : _shown) {
+            if (object.properties->text.text.empty()) continue;
+            const Box corner = object.transform.apply(Box{});
+            texts.push_back(
+                {object.properties->text, {static_cast<float>(corner.left), static_cast<float>(corner.top)}});
         }
     }
 
@@ -56,6 +64,12 @@ private:
         PixelBox clip;
         float alpha = 1;
     };
+
+    void arrange(std::initializer_list<const Node*> roots) {
+        _shown.clear();
+        for (const Node* root : roots) collect(*root, {.clip = _frame});
+        std::ranges::stable_sort(_shown, {}, &Placed::order);
+    }
 
     void collect(const Node& node, Placed placed) {
         const CanvasProperties& own = node.properties;
@@ -160,6 +174,15 @@ const DrawList& Canvas::draw_list() {
     }
     _font.trim_cache();
     return _draw_list;
+}
+
+std::vector<Canvas::ShownText> Canvas::shown_texts() {
+    std::vector<ShownText> texts;
+    DrawList unused;
+    Flattener flattener{_font, _area.size(), unused};
+    flattener.list_texts({_scaled_root.get(), _unscaled_root.get()}, texts);
+    flattener.list_texts({_overlay_root.get()}, texts);
+    return texts;
 }
 
 }  // namespace avg

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/canvas/canvas_object.h"
 #include "platform/drawing/draw_list.h"
@@ -42,6 +43,13 @@ public:
     const DrawList& draw_list();
     // Stays the same for as long as the list that draw_list() answers does.
     std::uint64_t revision() const { return _revision; }
+
+    // The text fields that are not hidden, in the order of drawing, for whoever has to read the screen.
+    struct ShownText {
+        TextField field;
+        Vec2 position;  // of the field's top left corner, in pixels from that of the area
+    };
+    std::vector<ShownText> shown_texts();
 
 private:
     friend class CanvasObject;

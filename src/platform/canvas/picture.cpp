@@ -92,6 +92,11 @@ std::optional<Picture> Picture::decode(ByteView bytes) {
     return std::nullopt;
 }
 
+PicturePtr decode_shared(ByteView bytes) {
+    auto picture = Picture::decode(bytes);
+    return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
+}
+
 Picture::Picture(PixelSize size, Color fill) : _size(size), _pixels(pixel_count(size), fill) {
     assert(is_valid_size(size));
 }

@@ -41,4 +41,7 @@ private:
 // A picture on its way to the screen never changes, so it can be shared and uploaded once.
 using PicturePtr = std::shared_ptr<const Picture>;
 
+// Null when the bytes do not decode.
+PicturePtr decode_shared(ByteView bytes);
+
 }  // namespace avg

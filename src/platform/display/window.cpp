@@ -110,19 +110,13 @@ void Window::open_screen() {
 
 void Window::handle(const SDL_Event& event, Pointer& pointer) {
     switch (event.type) {
-        case SDL_QUIT:
-            _closed = true;
-            break;
+        case SDL_QUIT: _closed = true; break;
         case SDL_WINDOWEVENT:
             _damaged |= event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
             break;
-        case SDL_RENDER_DEVICE_RESET:
-            open_screen();
-            break;
-        case SDL_MOUSEMOTION:
-            pointer.move(to_pixels(event.motion.x, event.motion.y));
-            break;
+        case SDL_RENDER_DEVICE_RESET: open_screen(); break;
+        case SDL_MOUSEMOTION: pointer.move(to_pixels(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
                 pointer.press(to_pixels(event.button.x, event.button.y));
@@ -135,8 +129,7 @@ void Window::handle(const SDL_Event& event, Pointer& pointer) {
             pointer.turn_wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
                                                                                : event.wheel.y);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

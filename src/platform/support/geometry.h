@@ -9,6 +9,7 @@ struct Vec2 {
     float y = 0;
 
     bool operator==(const Vec2&) const = default;
+    constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
 };
 
 struct Rect {

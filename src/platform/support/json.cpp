@@ -126,12 +126,8 @@ std::string Json::to_line() const {
 void Json::append_to(std::string& line) const {
     std::string_view separator;
     switch (_kind) {
-        case Kind::Null:
-            line += "null";
-            break;
-        case Kind::Text:
-            append_quoted(line, _text);
-            break;
+        case Kind::Null: line += "null"; break;
+        case Kind::Text: append_quoted(line, _text); break;
         case Kind::Array:
             line += '[';
             for (const Json& element : _elements) {

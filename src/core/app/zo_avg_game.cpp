@@ -1,0 +1,39 @@
+#include "core/app/zo_avg_game.h"
+
+#include "core/app/module_table.h"
+#include "core/support/z_debug.h"
+#include "presentation/screen/spriteset_screen.h"
+
+namespace avg {
+
+ZoAVGGame::ZoAVGGame() {
+    Init();
+}
+
+// A tick that ends the app by an error has not stored its changes yet.
+ZoAVGGame::~ZoAVGGame() {
+    _global_vars.extra_save();
+}
+
+void ZoAVGGame::Init() {
+    ZDebug::EnableLog = true;
+    ZoCache::InitCache();
+    _game_system.apply_volumes();
+    _module_mgr.emplace(create_module, ModuleList::EModuleInit);
+    ZDebug::Log("Start");
+}
+
+// While the screen holds a transition or fades, everything else stands still.
+void ZoAVGGame::Update() {
+    SpritesetScreen* const screen = _game_temp.spriteset_screen.get();
+    if (screen && screen->is_screen_transition()) {
+        screen->update_transition();
+    } else if (screen && screen->is_screen_fadeing()) {
+        screen->update_screen();
+    } else {
+        _module_mgr->Run();
+        _global_vars.extra_save();
+    }
+}
+
+}  // namespace avg

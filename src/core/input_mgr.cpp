@@ -1,0 +1,62 @@
+#include "core/input_mgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/config/ex.h"
+
+namespace avg {
+
+void InputMgr::onMouseDown(Vec2 point) {
+    _is_press = true;
+    _mouse = point;
+    if (_gesture_enable) _drag_start = point;
+}
+
+void InputMgr::onMouseUp(Vec2 point) {
+    _is_press = false;
+    _mouse = kParked;
+    _gesture_kind_tmp = classify(_drag_start, point);
+}
+
+void InputMgr::onMouseMove(Vec2 point) {
+    if (_is_press) _mouse = point;
+}
+
+void InputMgr::update_status() {
+    _vk_repeat_count = _is_press ? std::min(_vk_repeat_count + 1, MAGIC_COUNT_REPEAT) : 0;
+    _gesture_kind = std::exchange(_gesture_kind_tmp, Swipe::None);
+    _wheel_delta = std::exchange(_wheel_delta_tmp, 0);
+}
+
+void InputMgr::set_gesture_enable(bool enable) {
+    if (_gesture_enable && !enable) _gesture_kind = Swipe::None;
+    _gesture_enable = enable;
+}
+
+bool InputMgr::HitTestRect(const Rect& area) const {
+    if (!_is_press) return false;
+    const Vec2 point = HitTestPoint(Ex::OwnerRect);
+    return point.x > area.x && point.x < area.x + area.width && point.y > area.y &&
+           point.y < area.y + area.height;
+}
+
+bool InputMgr::HitTestRect(const CanvasObject& object) const {
+    return _is_press && object.contains(_mouse);
+}
+
+Vec2 InputMgr::HitTestPoint(const CanvasObject& object) const {
+    return object.to_local(_mouse).value_or(Vec2{});
+}
+
+InputMgr::Swipe InputMgr::classify(Vec2 from, Vec2 to) {
+    constexpr float kThreshold = 20;
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    if (std::max(std::abs(dx), std::abs(dy)) <= kThreshold) return Swipe::None;
+    if (std::abs(dx) > std::abs(dy)) return dx > 0 ? Swipe::Right : Swipe::Left;
+    return dy > 0 ? Swipe::TowardBottom : Swipe::TowardTop;
+}
+
+}  // namespace avg

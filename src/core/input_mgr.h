@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/canvas/canvas_object.h"
+#include "platform/support/geometry.h"
+#include "platform/support/singleton.h"
+
+namespace avg {
+
+// Turns the pointer into answers that hold for a whole tick. Points are in the window's pixels.
+class InputMgr : public Singleton<InputMgr> {
+public:
+    void onMouseDown(Vec2 point);
+    void onMouseUp(Vec2 point);
+    // Follows the pointer while it is pressed; otherwise it stays parked outside the window.
+    void onMouseMove(Vec2 point);
+    void onWheel(int notches) { _wheel_delta_tmp += notches; }
+
+    // Once a tick, before the module's update: counts the press and latches the swipe and the wheel.
+    void update_status();
+
+    // The first tick of a press.
+    bool is_trigger() const { return _vk_repeat_count == MAGIC_COUNT_TRIGGER; }
+    bool is_press() const { return _vk_repeat_count > MAGIC_COUNT_PRESS; }
+
+    // Up and down name the way a list scrolls, which is against the finger.
+    bool is_move_up() const { return _gesture_kind == Swipe::TowardBottom; }
+    bool is_move_down() const { return _gesture_kind == Swipe::TowardTop; }
+    bool is_move_left() const { return _gesture_kind == Swipe::Left; }
+    bool is_move_right() const { return _gesture_kind == Swipe::Right; }
+    bool is_scroll_up() const { return _wheel_delta > 0; }
+    bool is_scroll_down() const { return _wheel_delta < 0; }
+
+    // By swipe or wheel: -1 up, 1 down, else 0.
+    int scroll_direction() const {
+        if (is_scroll_up() || is_move_up()) return -1;
+        return is_scroll_down() || is_move_down() ? 1 : 0;
+    }
+    void set_gesture_enable(bool enable);
+
+    bool isPress() const { return _is_press; }
+    Vec2 MousePoint() const { return _mouse; }
+    // Whether the pointer is pressed strictly inside an area given in design units.
+    bool HitTestRect(const Rect& area) const;
+    // Whether the pointer is pressed on the object.
+    bool HitTestRect(const CanvasObject& object) const;
+    // The pointer in the object's own space, pressed or not.
+    Vec2 HitTestPoint(const CanvasObject& object) const;
+
+private:
+    enum class Swipe { None, TowardBottom, TowardTop, Left, Right };
+
+    static constexpr int MAGIC_COUNT_PRESS = 0;
+    static constexpr int MAGIC_COUNT_TRIGGER = 1;
+    static constexpr int MAGIC_COUNT_REPEAT = 2;
+    static constexpr Vec2 kParked{-500, 0};
+
+    static Swipe classify(Vec2 from, Vec2 to);
+
+    bool _is_press = false;
+    int _vk_repeat_count = 0;
+    Vec2 _mouse = kParked;
+
+    bool _gesture_enable = true;
+    Vec2 _drag_start;
+    Swipe _gesture_kind = Swipe::None;
+    Swipe _gesture_kind_tmp = Swipe::None;
+    int _wheel_delta = 0;
+    int _wheel_delta_tmp = 0;
+};
+
+}  // namespace avg

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/support/z_hashtable.h"
+#include "platform/support/geometry.h"
+#include "platform/support/singleton.h"
+
+namespace avg {
+
+// Leads from the logical name of a picture or sound to the file that it is stored in.
+class ResourceMap : public Singleton<ResourceMap> {
+public:
+    // False when the text is not JSON or an entry lacks one of its names.
+    bool parseJson(std::string_view json);
+
+    // The stored name, without its extension.
+    std::optional<std::string_view> GetMd5(std::string_view filename) const;
+    // The size at which a picture that was stored at another is shown. `filename` is in regular form.
+    std::optional<PixelSize> GetPicSize(std::string_view filename) const;
+
+private:
+    struct FileItem {
+        std::string md5;
+        std::optional<PixelSize> picsize;
+    };
+
+    ZHashtable<std::string, FileItem> _res;
+};
+
+}  // namespace avg

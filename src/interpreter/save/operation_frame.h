@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/support/z_hashtable.h"
+#include "interpreter/save/saved_game.h"
+#include "platform/canvas/picture.h"
+
+namespace avg {
+
+// The save slots, numbered from 0: their files, and what was read from them.
+class OPerationFrame {
+public:
+    struct Slot {
+        SaveHeader header;
+        std::shared_ptr<const SavedGame> game;  // null when the frame is damaged
+    };
+
+    // At start-up: reads every slot that has been saved, then the global data.
+    static void LoadAllFrame();
+    // Forgets what was read.
+    static void Reset();
+
+    // Null for an empty slot.
+    static const Slot* slot(int index) { return SaveData.Item(index); }
+    // The cache holds a slot's thumbnail under this name.
+    static std::string thumbnail_path(int index) { return "screenshot/" + std::to_string(index); }
+
+    // The slot's game, if it can be restored as a whole. Unless the slot is empty, the log says why it
+    // cannot.
+    static std::shared_ptr<const SavedGame> loadable_game(int index);
+
+    // Saves the running game, with the game module's open custom screen and recent messages. Without a
+    // thumbnail the slot keeps the one it has. After a failure the slot is as it was.
+    [[nodiscard]] static bool DeParseFrameInfo(int index, const PicturePtr& thumbnail, int cui_index,
+                                               std::vector<std::string> replay);
+
+private:
+    static bool SaveFrame(int index, const std::string& frame, const PicturePtr& thumbnail);
+    static void load_slot(int index);
+
+    static inline ZHashtable<int, Slot> SaveData;
+    static inline std::vector<int> SaveIndex;  // in the order of their first save
+};
+
+}  // namespace avg

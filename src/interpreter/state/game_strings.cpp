@@ -1,0 +1,29 @@
+#include "interpreter/state/game_strings.h"
+
+#include <utility>
+
+namespace avg {
+namespace {
+
+constexpr std::size_t kMaxTotalBytes = std::size_t{32} << 20;
+
+}  // namespace
+
+void GameStrings::Set(int index, std::string value) {
+    const std::size_t others = _total_bytes - Get(index).size();
+    if (others + value.size() > kMaxTotalBytes) {
+        ZDebug::Log("The strings are full; the write to string {} is ignored.", index);
+        return;
+    }
+    value.shrink_to_fit();
+    _table.Set(index, std::move(value));
+    _total_bytes = others + Get(index).size();
+}
+
+void GameStrings::user_load(const TableEntries<std::string>& entries) {
+    _table.clear();
+    _total_bytes = 0;
+    for (const auto& [index, value] : entries) Set(index, value);
+}
+
+}  // namespace avg

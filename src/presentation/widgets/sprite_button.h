@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "presentation/widgets/button_images.h"
+#include "presentation/z_sprite.h"
+
+namespace avg {
+
+// What the pointer has to be pressed on.
+enum class HitTest { Rectangle, OpaquePixels };
+
+// A picture button with a label layer above it. It starts hidden. Like every widget it is hovered only while
+// the pointer is pressed on it, and only as of its last update.
+class SpriteButton {
+public:
+    SpriteButton(ButtonImages images, HitTest hit_test, const Viewport* viewport = nullptr);
+
+    // Called when the button turns to its second picture.
+    std::function<void()> enter_event;
+    // The owner's value for this button.
+    int extra = 0;
+    // Shows the second picture whatever the pointer does.
+    bool selecting = false;
+
+    // Draws the text, centred, as far as its first "/c0c0/".
+    void set_label(std::string_view showstr);
+    void set_button_image(ButtonImages images);
+
+    void set_position(Vec2 position);
+    // The label takes the next z.
+    void set_z(int z);
+    void set_visible(bool visible);
+    void show_at(Vec2 position);
+    int height() const { return _images.a->height(); }
+
+    // The label layer, for owners that draw on it themselves.
+    ZSprite& draw_sprite() { return _sp_draw; }
+    Bitmap& draw_bitmap() { return *_sp_draw.bitmap(); }
+
+    void update();
+    bool is_selected() const { return _mouse_on; }
+    // Hovered in the first tick of a press.
+    bool is_clicked() const;
+    void cancel_select();
+
+private:
+    ButtonImages _images;
+    HitTest _hit_test;
+    ZSprite _sp_back;
+    ZSprite _sp_draw;
+    bool _mouse_on = false;
+};
+
+// Updates the buttons in order until one is hovered, and answers that one or null. Where buttons overlap,
+// only the first takes the press.
+template <typename Buttons>
+SpriteButton* update_first_hovered(Buttons&& buttons) {
+    SpriteButton* hovered = nullptr;
+    for (SpriteButton& button : buttons) {
+        if (hovered) {
+            button.cancel_select();
+            continue;
+        }
+        button.update();
+        if (button.is_selected()) hovered = &button;
+    }
+    return hovered;
+}
+
+}  // namespace avg

@@ -1,0 +1,214 @@
+#include "presentation/z_sprite.h"
+
+#include <utility>
+
+#include "core/core.h"
+#include "core/input_mgr.h"
+#include "core/support/numbers.h"
+#include "presentation/render_tree.h"
+
+namespace avg {
+namespace {
+
+constexpr Vec2 kShockZoom{1.15F, 1.15F};
+
+const CanvasObject& container(const Viewport* viewport, bool unscale) {
+    if (viewport) return viewport->object();
+    return unscale ? Core::UnscaleOwner() : Core::Owner();
+}
+
+std::int64_t total_z(const Viewport* viewport, int z) {
+    return std::int64_t{z} + (viewport ? viewport->z() : 0);
+}
+
+Vec2 extent(PixelSize size) {
+    return {to_float(size.width), to_float(size.height)};
+}
+
+// A blank surface has a picture only to be painted.
+PicturePtr visible_picture(const BitmapPtr& bitmap) {
+    return bitmap && !bitmap->is_blank() ? bitmap->bitmap_data() : nullptr;
+}
+
+}  // namespace
+
+ZSprite::ZSprite(const Viewport* viewport, bool unscale)
+    : _object(RenderTree::Add(container(viewport, unscale), total_z(viewport, 0))), _viewport(viewport) {}
+
+ZSprite::ZSprite(const Viewport* viewport, BitmapPtr bitmap) : ZSprite(viewport) {
+    show_bitmap(std::move(bitmap));
+}
+
+void ZSprite::dispose() {
+    show_bitmap(nullptr);
+    _object.destroy();
+}
+
+void ZSprite::update() {
+    _fade.update([this](int opacity) { apply_fade(opacity); });
+    _slide.update([this](Vec2 position) { set_position(position); });
+    _scale.update([this](Vec2 zoom) { set_zoom(zoom); });
+    if (_shock) show_pose({position(), kShockZoom});
+}
+
+void ZSprite::set_bitmap(BitmapPtr bitmap) {
+    show_bitmap(std::move(bitmap));
+}
+
+void ZSprite::show_bitmap(BitmapPtr bitmap) {
+    if (_bitmap && _bitmap != bitmap) _bitmap->leave_sprite();
+    _bitmap = std::move(bitmap);
+    if (_bitmap) _bitmap->enter_sprite(*this);
+
+    _object.edit([&](CanvasProperties& object) {
+        object.image.picture = nullptr;
+        object.image.override_picture = visible_picture(_bitmap);
+    });
+    set_size(_bitmap ? _bitmap->size() : PixelSize{});
+}
+
+void ZSprite::set_size(PixelSize size) {
+    _object.edit([&](CanvasProperties& object) { object.size = extent(size); });
+    refresh_placement();
+}
+
+void ZSprite::set_position(Vec2 position) {
+    _rest.position = position;
+    show_pose({position, zoom()});
+}
+
+void ZSprite::set_zoom(Vec2 zoom) {
+    _rest.zoom = zoom;
+    show_pose({position(), zoom});
+}
+
+void ZSprite::set_zoom_x(float zoom_x) {
+    _rest.zoom.x = zoom_x;
+    show_pose({position(), {zoom_x, zoom().y}});
+}
+
+void ZSprite::set_origin(Vec2 origin) {
+    if (std::exchange(_origin, origin) != origin) refresh_placement();
+}
+
+void ZSprite::set_mirror(bool mirror) {
+    if (std::exchange(_mirror, mirror) != mirror) refresh_placement();
+}
+
+void ZSprite::show_pose(const Pose& pose) {
+    if (pose.position == position() && pose.zoom == zoom()) return;
+    _shown = pose;
+    refresh_placement();
+}
+
+void ZSprite::refresh_placement() {
+    _object.edit([&](CanvasProperties& object) {
+        object.position = {x() - zoom().x * _origin.x, y() - zoom().y * _origin.y};
+        object.scale = zoom();
+        if (_mirror && _bitmap) {
+            object.position.x += to_float(_bitmap->width()) * zoom().x;
+            object.scale.x = -zoom().x;
+        }
+    });
+}
+
+void ZSprite::set_z(int z) {
+    _z = z;
+    RenderTree::Sort(_object, total_z(_viewport, z));
+}
+
+void ZSprite::set_visible(bool visible) {
+    if (std::exchange(_visible, visible) == visible) return;
+    _object.edit([&](CanvasProperties& object) { object.group_alpha = visible ? 1 : 0; });
+}
+
+void ZSprite::set_opacity(int opacity) {
+    if (std::exchange(_opacity, opacity) != opacity) set_alpha(to_float(opacity) / 255);
+}
+
+void ZSprite::set_alpha(float alpha) {
+    _alpha = alpha;
+    _object.edit([&](CanvasProperties& object) { object.image.alpha = alpha; });
+}
+
+void ZSprite::paint_black() {
+    _object.edit([&](CanvasProperties& object) {
+        object.image.override_picture = _bitmap ? _bitmap->bitmap_data() : nullptr;
+        object.image.color = kBlack;
+    });
+}
+
+void ZSprite::set_shock(bool shock) {
+    _shock = shock;
+    if (!shock) set_zoom({1, 1});
+}
+
+void ZSprite::shift(Vec2 offset) {
+    show_pose({position() + offset, zoom()});
+}
+
+void ZSprite::fade(int from, int to, int tframes, int tdelay, Callback tevent) {
+    if (tframes <= 0) return;
+    _fade.start(from, to, tframes, tdelay, std::move(tevent));
+    set_opacity(from);
+}
+
+void ZSprite::slide(Vec2 from, Vec2 to, int tframes, int tdelay, Callback tevent) {
+    if (tframes <= 0) return;
+    _slide.start(from, to, tframes, tdelay, std::move(tevent));
+    set_position(from);
+}
+
+void ZSprite::scale(Vec2 from, Vec2 to, int tframes, int tdelay, Callback tevent) {
+    if (tframes <= 0) return;
+    _scale.start(from, to, tframes, tdelay, std::move(tevent));
+    set_zoom(from);
+}
+
+void ZSprite::apply_fade(int opacity) {
+    set_opacity(opacity);
+    set_visible(_alpha > 0);
+}
+
+void ZSprite::stop_trans() {
+    _fade.stop();
+    _slide.stop();
+    _scale.stop();
+}
+
+void ZSprite::stop_to_goal() {
+    _fade.finish([this](int opacity) { apply_fade(opacity); });
+    _slide.finish([this](Vec2 position) { set_position(position); });
+    _scale.finish([this](Vec2 zoom) { set_zoom(zoom); });
+}
+
+void ZSprite::blt(Vec2 position, const BitmapPtr& bitmap, float shown_width) {
+    if (!_blit_child.alive()) _blit_child = _object.add_child();
+    _blit_child.edit([&](CanvasProperties& child) {
+        child.group_alpha = 1;
+        child.position = position;
+        child.size = extent(bitmap->size());
+        child.image.picture = visible_picture(bitmap);
+        child.image.fill_amount = child.size.x > 0 ? std::clamp(shown_width / child.size.x, 0.F, 1.F) : 0;
+    });
+}
+
+void ZSprite::blt(Vec2 position, const BitmapPtr& bitmap) {
+    blt(position, bitmap, to_float(bitmap->width()));
+}
+
+void ZSprite::clear_blt() {
+    _blit_child.edit([](CanvasProperties& child) { child.group_alpha = 0; });
+}
+
+bool ZSprite::IsMouseIn() const {
+    return _visible && _bitmap && InputMgr::Instance().HitTestRect(_object);
+}
+
+bool ZSprite::IsSelectedWithOpacity() const {
+    if (!IsMouseIn()) return false;
+    const Vec2 point = InputMgr::Instance().HitTestPoint(_object);
+    return !_bitmap->is_invisible(round_to_int(point.x), round_to_int(point.y));
+}
+
+}  // namespace avg

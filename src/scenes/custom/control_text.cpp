@@ -1,0 +1,70 @@
+#include "scenes/custom/control_text.h"
+
+#include <string>
+
+#include "core/support/numbers.h"
+#include "presentation/text/bitmap_number.h"
+#include "presentation/text/system_font.h"
+#include "presentation/text/text_stream.h"
+#include "presentation/text/z_language.h"
+
+namespace avg {
+
+namespace {
+
+constexpr int kMargin = 5;
+
+Bitmap& give_surface(ZSprite& sprite, double width, double height, Color color = kWhite) {
+    const PixelSize size{clamp_to_int(width + kMargin), clamp_to_int(height + kMargin)};
+    sprite.set_bitmap(std::make_shared<Bitmap>(size, ZFont{system_font().size, color}));
+    return *sprite.bitmap();
+}
+
+double count_lines(std::string_view text) {
+    double lines = 1;
+    TextCodes::replace(text, TextCodes::kLineBreak, [&](std::string_view) {
+        ++lines;
+        return std::string();
+    });
+    return lines;
+}
+
+}  // namespace
+
+void draw_ctrl_string(ZSprite& vs, std::string_view str, Color color) {
+    const Bitmap calc_bitmap({}, system_font());
+    const int line_height = calc_bitmap.line_height();
+    Bitmap& surface = give_surface(vs, calc_bitmap.text_width(str), line_height * count_lines(str), color);
+
+    double x = 0;
+    double y = 0;
+    TextStream text(ZLanguage::Convert(TextCodes::to_marks(std::string(str), TextCodes::kMarkup)));
+    while (!text.empty()) {
+        const std::string character = text.take_character();
+        if (character.front() == TextCodes::kLineBreak.mark) {
+            x = 0;
+            y += line_height;
+        } else if (character.front() == TextCodes::kColor.mark) {
+            surface.font.color = text.take_color().value_or(surface.font.color);
+        } else if (character != "\n") {
+            const int width = surface.text_width(character);
+            surface.draw_text_normal(clamp_to_int(x), clamp_to_int(y), width, line_height, character);
+            x += width;
+        }
+    }
+}
+
+void draw_ctrl_variable(ZSprite& vs, int val, Color color) {
+    const Bitmap calc_bitmap({}, system_font());
+    const std::string text = std::to_string(val);
+    const int width = calc_bitmap.text_width(text);
+    const int height = calc_bitmap.text_height(text);
+    give_surface(vs, width, height, color).draw_text_normal(0, 0, width, height, text);
+}
+
+void draw_ctrl_digits(ZSprite& vs, int val, BitmapPtr digits) {
+    const BitmapNumber number(std::move(digits));
+    number.draw(give_surface(vs, number.calc_digit_width(val), number.calc_digit_height()), 0, 0, val);
+}
+
+}  // namespace avg

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "gamedata/system/float_button_data.h"
+#include "presentation/widgets/sprite_button.h"
+
+namespace avg {
+
+// One element of a floating button: a picture, a string or a number that follows its variable. A tap on it
+// runs its group's events within the tick. It starts parked outside the screen.
+class SpriteFloatButton {
+public:
+    SpriteFloatButton(const FloatButtonItemData& data, const FloatButtonData& group);
+
+    void update();
+    void set_on_screen(bool on_screen);
+    // The next update brings back the hit button, which shows a picture too, and a string. A number stays
+    // hidden.
+    void hide();
+
+private:
+    void refresh();
+    bool is_new(std::string_view content);
+    void build_hit_button();
+
+    const FloatButtonItemData& _data;
+    const FloatButtonData& _group;
+    ZSprite _sp;
+    std::optional<SpriteButton> _btn;
+    std::optional<std::string> _content;  // what is shown: a picture's name, a string or a number
+    bool _is_traditional = false;         // the script that it was drawn in
+};
+
+}  // namespace avg

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "scenes/galleries/window_gallery.h"
+
+namespace avg {
+
+// The music gallery. Its labels are drawn once, so a piece that is unlocked later stays nameless until the
+// window is built again.
+class WindowBGM final : public WindowGallery {
+public:
+    explicit WindowBGM(const UIBGM& layout);
+
+    void close() override;
+
+private:
+    void point_at_entry(int index) override;
+    void click_entry(int index) override;
+
+    // Null while it is locked.
+    const ItemBGM* unlocked(int index) const;
+
+    const UIBGM& _ui_bgm;
+    ZSprite _sp_cover;
+};
+
+}  // namespace avg

@@ -1,0 +1,63 @@
+#include <utility>
+
+#include "core/audio/audio.h"
+#include "core/modules/module_mgr.h"
+#include "interpreter/avg_sound.h"
+#include "interpreter/cache_module_game.h"
+#include "interpreter/save/operation_frame.h"
+#include "interpreter/state/game_system.h"
+#include "interpreter/state/game_temp.h"
+#include "presentation/screen/spriteset_screen.h"
+#include "scenes/modules/module_game.h"
+
+namespace avg {
+
+// A load takes two ticks with a fade-out between them. The first queues the resources around the saved
+// position, and the second restores the game.
+
+bool ModuleGame::load_slot(int slot, bool isdelete) {
+    auto savedata = OPerationFrame::loadable_game(slot);
+    if (!savedata) return false;
+    event_loadfile(std::move(savedata));
+    if (isdelete) _windows->file_for_story().delete_savedata(slot);
+    return true;
+}
+
+void ModuleGame::event_loadfile(std::shared_ptr<const SavedGame> savedata) {
+    GameTemp::Instance()._loading_savedata = std::move(savedata);
+    SpritesetScreen::Instance().screen_fade_out(20);
+    start_update_loading();
+}
+
+void ModuleGame::start_update_loading() {
+    const StoryState& outermost = GameTemp::Instance()._loading_savedata->logic.front();
+    GameManager::Instance().CacheGame().AddEventResourceCurrent({outermost.story_id, outermost.pos - 1});
+    _update_proc = &ModuleGame::update_loading;
+}
+
+void ModuleGame::update_loading() {
+    GameTemp& temp = GameTemp::Instance();
+    SpritesetScreen::Instance().screen_fade_in(20);
+    process_loadgame(*std::exchange(temp._loading_savedata, nullptr));
+    // A request of the game that was left must not open a menu in this one.
+    temp.call_menu_id = GameTemp::kNoMenuRequest;
+
+    _update_proc = &ModuleGame::update_normal;
+    if (const GameSystem& system = GameSystem::Instance(); system.IsInCustomUI())
+        open_custom_ui(system.last_menu_id);
+}
+
+void ModuleGame::process_loadgame(const SavedGame& savedata) {
+    GameSystem& system = GameSystem::Instance();
+    GameTemp::Instance().story_interpreter->user_load(savedata.logic);
+    SpritesetScreen::Instance().user_load(savedata.canvas);
+    system.user_load(savedata);
+    system.apply_volumes();
+
+    Audio::bgm_stop();
+    // The reader's volume is in the channel's factor already.
+    if (!savedata.bgm.empty())
+        AvgSound::bgm_play(savedata.bgm, ModuleMgr::Cache().load_sound(savedata.bgm), 100);
+}
+
+}  // namespace avg

@@ -1,0 +1,58 @@
+#include "scenes/modules/system_buttons.h"
+
+#include "core/config/builtin_assets.h"
+#include "core/config/ex.h"
+#include "core/notices/toast.h"
+#include "gamedata/data_game.h"
+#include "interpreter/state/game_system.h"
+#include "presentation/design_area.h"
+#include "presentation/text/z_language.h"
+#include "presentation/z_order.h"
+
+namespace avg {
+
+namespace {
+
+ButtonImages images_of(const PicturePtr& idle, const PicturePtr& highlighted) {
+    return {std::make_shared<Bitmap>(idle), std::make_shared<Bitmap>(highlighted)};
+}
+
+void place(SpriteButton& button, int y) {
+    button.set_z(1000);
+    button.set_position(point_at(design_size().width - 60, y));
+    button.set_visible(DataGame::Instance().system.show_system_menu);
+}
+
+bool update_clicked(SpriteButton& button) {
+    button.update();
+    return button.is_clicked();
+}
+
+void flip(SpriteButton& button, bool& setting, std::string_view when_on, std::string_view when_off) {
+    setting = button.selecting = !button.selecting;
+    Toast::Show(ZLanguage::Convert(setting ? when_on : when_off));
+}
+
+}  // namespace
+
+SystemButtons::SystemButtons()
+    : _menu_viewport(design_area(), ZOrder::kWindow),
+      _btn_game_menu(images_of(Ex::Assets->Menu, Ex::Assets->MenuL), HitTest::Rectangle, &_menu_viewport),
+      _btn_autoplay_menu(images_of(Ex::Assets->Auto, Ex::Assets->AutoL), HitTest::Rectangle, &_menu_viewport),
+      _btn_language_menu(images_of(Ex::Assets->TR, Ex::Assets->SI), HitTest::Rectangle, &_menu_viewport) {
+    place(_btn_game_menu, 28);
+    place(_btn_autoplay_menu, 188);
+    place(_btn_language_menu, 268);
+}
+
+bool SystemButtons::update() {
+    if (update_clicked(_btn_game_menu)) return true;
+    if (update_clicked(_btn_autoplay_menu)) {
+        flip(_btn_autoplay_menu, GameSystem::Instance().auto_, "启动自动阅读", "关闭自动阅读");
+    } else if (update_clicked(_btn_language_menu)) {
+        flip(_btn_language_menu, ZLanguage::isSTC, "切换语言为繁体", "切换语言为简体");
+    }
+    return false;
+}
+
+}  // namespace avg

@@ -1,0 +1,33 @@
+#include "scenes/windows/layout_buttons.h"
+
+#include "interpreter/avg_sound.h"
+#include "presentation/design_area.h"
+
+namespace avg {
+
+LayoutButton::LayoutButton(const UIButton& layout, HitTest hit_test, const Viewport* viewport)
+    : SpriteButton(ButtonImages::of(layout), hit_test, viewport) {
+    enter_event = AvgSound::se_cursor;
+    show_at(point_at(layout.x, layout.y));
+}
+
+LayoutButtons::LayoutButtons(const ZArrayList<UIButton>& layouts, HitTest hit_test,
+                             const Viewport* viewport) {
+    for (int place = 0; const UIButton& layout : layouts) {
+        if (!layout.image01_name().empty() && !layout.image02_name().empty()) {
+            _sp_buttons.emplace_back(layout, hit_test, viewport).extra = place;
+        }
+        ++place;
+    }
+}
+
+std::optional<int> LayoutButtons::update() {
+    const SpriteButton* const button = update_first_hovered(_sp_buttons);
+    return button && button->is_clicked() ? std::optional(button->extra) : std::nullopt;
+}
+
+void LayoutButtons::cancel_select() {
+    for (SpriteButton& button : _sp_buttons) button.cancel_select();
+}
+
+}  // namespace avg

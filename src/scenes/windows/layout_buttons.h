@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "core/support/z_array_list.h"
+#include "gamedata/system/ui_button.h"
+#include "presentation/widgets/sprite_button.h"
+
+namespace avg {
+
+// A button that stands where its layout puts it, and plays the cursor sound.
+class LayoutButton final : public SpriteButton {
+public:
+    LayoutButton(const UIButton& layout, HitTest hit_test, const Viewport* viewport);
+};
+
+// The buttons of the title or of the game menu, each of which acts by its place in the layout's list. An
+// entry that lacks a picture's name keeps its place, but gets no button.
+class LayoutButtons {
+public:
+    LayoutButtons(const ZArrayList<UIButton>& layouts, HitTest hit_test, const Viewport* viewport);
+
+    // Answers the place, from 0, of the button that was clicked.
+    std::optional<int> update();
+    // Takes the highlight off a button that is not going to see its release.
+    void cancel_select();
+
+private:
+    std::deque<LayoutButton> _sp_buttons;
+};
+
+}  // namespace avg

@@ -1,0 +1,115 @@
+#include "scenes/windows/window_file.h"
+
+#include <chrono>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/modules/module_mgr.h"
+#include "core/support/z_debug.h"
+#include "interpreter/avg_sound.h"
+#include "interpreter/save/operation_frame.h"
+#include "presentation/design_area.h"
+#include "presentation/text/z_language.h"
+#include "scenes/modules/module_game.h"
+
+namespace avg {
+
+namespace {
+
+std::string date_text(const SaveHeader* header) {
+    using namespace std::chrono;
+    if (!header || !header->save_time) return "----/--/--  --:--";
+    const local_days day = floor<days>(*header->save_time);
+    const year_month_day date(day);
+    const hh_mm_ss time(*header->save_time - day);
+    return fmt::format("{}/{:02}/{:02}  {:02}:{:02}", int{date.year()}, unsigned{date.month()},
+                       unsigned{date.day()}, time.hours().count(), time.minutes().count());
+}
+
+}  // namespace
+
+WindowFile::WindowFile(const UISaveData& layout)
+    : SystemWindow(layout.back_image),
+      _ui_savedata(layout),
+      _btn_close(viewport(), ButtonImages::of(layout.btn_close)),
+      _grid(add_content_viewport(layout.vp), layout) {
+    set_up(_btn_close, layout.btn_close);
+    refresh_all_save();
+}
+
+void WindowFile::set_type(bool save, PicturePtr thumbnail) {
+    _save = save;
+    _screen_shot = std::move(thumbnail);
+}
+
+void WindowFile::open() {
+    refresh_all_save();
+    _curr_load_savedata = nullptr;
+    SystemWindow::open();
+}
+
+void WindowFile::update() {
+    _btn_close.update();
+    const SpriteButton* const slot = _grid.update();
+    if (_btn_close.is_clicked()) {
+        cancel();
+    } else if (slot && slot->is_clicked()) {
+        const bool done =
+            _save ? save_data(slot->extra, _screen_shot, /*isHide=*/false) : load_data(slot->extra);
+        done ? AvgSound::se_click() : AvgSound::se_error();
+    }
+}
+
+bool WindowFile::save_data(int index, const PicturePtr& thumbnail, bool isHide) {
+    ZDebug::Log("已存数目{} 上个存档位置{} 本次存档位置 {} ishide {}", _saved_number, _last_saved_index,
+                index, isHide);
+    if (std::exchange(_last_saved_index, index) != index || _saved_number == 0) ++_saved_number;
+
+    const ModuleGame& game = ModuleGame::Instance();
+    if (!OPerationFrame::DeParseFrameInfo(index, thumbnail, game.custom_ui_id(), game._play_back())) {
+        ZDebug::Log("存档失败 ");
+        return false;
+    }
+    refresh_save_button(index, &OPerationFrame::slot(index)->header);
+    return true;
+}
+
+bool WindowFile::load_data(int index) {
+    _curr_load_savedata = OPerationFrame::loadable_game(index);
+    return _curr_load_savedata != nullptr;
+}
+
+void WindowFile::refresh_all_save() {
+    _grid.fill(_ui_savedata.max_slot, ButtonImages::of(_ui_savedata.btn_back));
+    _saved_number = 0;
+    for (int index = 0; index < _ui_savedata.max_slot; ++index) {
+        const OPerationFrame::Slot* const slot = OPerationFrame::slot(index);
+        refresh_save_button(index, slot ? &slot->header : nullptr);
+        if (!slot) continue;
+        _last_saved_index = index;
+        ++_saved_number;
+    }
+}
+
+// Without a header the slot is drawn empty.
+void WindowFile::refresh_save_button(int index, const SaveHeader* header) {
+    const UISaveData& layout = _ui_savedata;
+    if (index < 0 || index >= layout.max_slot) return;
+    SpriteButton& button = _grid.buttons()[static_cast<std::size_t>(index)];
+    Bitmap& surface = button.draw_bitmap();
+    surface.clear();
+
+    if (header && layout.show_screenshot) {
+        if (const BitmapPtr thumbnail =
+                ModuleMgr::Cache().load_bitmap(OPerationFrame::thumbnail_path(index))) {
+            button.draw_sprite().blt(point_at(layout.screenshot_x, layout.screenshot_y), thumbnail);
+        }
+    }
+    if (layout.show_date) surface.draw_text(layout.date_x, layout.date_y, date_text(header));
+    if (header && layout.show_story_name) {
+        surface.draw_text(layout.name_x, layout.name_y, ZLanguage::Convert(header->story_name));
+    }
+}
+
+}  // namespace avg

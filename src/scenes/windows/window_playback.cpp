@@ -1,0 +1,96 @@
+#include "scenes/windows/window_playback.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/input_mgr.h"
+#include "gamedata/data_game.h"
+#include "interpreter/state/game_system.h"
+#include "presentation/design_area.h"
+#include "presentation/text/system_font.h"
+#include "presentation/text/text_codes.h"
+#include "presentation/text/z_language.h"
+
+namespace avg {
+
+namespace {
+
+constexpr std::size_t kReplayEntries = 50;
+
+// Only the code's lower-case form parts the lines here.
+void add_lines(std::string_view message, ZArrayList<std::string>& lines) {
+    constexpr std::string_view kBreak = R"(\n)";
+    for (std::size_t end = 0; (end = message.find(kBreak)) != std::string_view::npos;) {
+        lines.emplace_back(message.substr(0, end));
+        message.remove_prefix(end + kBreak.size());
+    }
+    lines.emplace_back(message);
+}
+
+ZArrayList<std::string> collect_text() {
+    ZArrayList<std::string> lines;
+    for (const EventPosition position : GameSystem::Instance().replay.view_list) {
+        const Event* const event = DataGame::Instance().getEvent(position);
+        if (!event) continue;
+        const MessageFields& message = event->message();
+        if (message.show_msg_back && message.name_text) lines.push_back(*message.name_text);
+        if (message.message) add_lines(*message.message, lines);
+        lines.emplace_back(" ");
+    }
+    return lines;
+}
+
+// It reaches the screen's right edge, so that only its lower edge cuts anything off.
+BitmapPtr page_surface(const UIViewport& area) {
+    const int to_edge = clamp_to_int(static_cast<double>(design_size().width) - area.x);
+    return std::make_shared<Bitmap>(PixelSize{std::max(area.width, to_edge), area.height}, system_font());
+}
+
+}  // namespace
+
+WindowPlayback::WindowPlayback(const UIReplay& layout)
+    : SystemWindow(layout.back_image),
+      _btn_close(viewport(), ButtonImages::of(layout.btn_close)),
+      _sp_draw(&add_content_viewport(layout.vp), page_surface(layout.vp)) {
+    set_up(_btn_close, layout.btn_close);
+    _sp_draw.object().edit([](CanvasProperties& object) { object.clips_children = true; });
+}
+
+void WindowPlayback::open() {
+    const Bitmap& page = *_sp_draw.bitmap();
+    _text = collect_text();
+    _max_number = std::max(page.height(), 0) / std::max(page.line_height(), 1);
+    _start_line = last_start_line();
+    draw_page();
+    SystemWindow::open();
+}
+
+void WindowPlayback::update() {
+    const InputMgr& input = InputMgr::Instance();
+    _btn_close.update();
+    const int line = std::clamp(_start_line + input.scroll_direction(), 0, last_start_line());
+    if (std::exchange(_start_line, line) != line) draw_page();
+    if (input.is_move_left() || _btn_close.is_clicked()) cancel();
+}
+
+void WindowPlayback::add_replay(std::string ra, std::string rb) {
+    _replay_arr.insert(_replay_arr.end(), {std::move(ra), std::move(rb), " "});
+    while (_replay_arr.size() > kReplayEntries) _replay_arr.pop_front();
+}
+
+int WindowPlayback::last_start_line() const {
+    return std::max(_text.Count() - _max_number, 0);
+}
+
+// One line more than fits, to fill the page to its edge.
+void WindowPlayback::draw_page() {
+    Bitmap& page = *_sp_draw.bitmap();
+    page.clear();
+    for (int row = 0; row <= _max_number; ++row) {
+        const std::string* const line = _text.Item(_start_line + row);
+        if (!line) break;
+        page.draw_text(0, row * page.line_height(), ZLanguage::Convert(TextCodes::remove_all(*line)));
+    }
+}
+
+}  // namespace avg

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/support/z_array_list.h"
+#include "scenes/windows/system_window.h"
+
+namespace avg {
+
+// The text log: the latest messages, to be read back line by line.
+class WindowPlayback final : public SystemWindow {
+public:
+    explicit WindowPlayback(const UIReplay& layout);
+
+    // Shows the newest lines.
+    void open() override;
+    void update() override;
+
+    // The replay list, which every save holds: the text, the speaker and a blank for each recent message.
+    void add_replay(std::string ra, std::string rb);
+    std::vector<std::string> play_text() const { return {_replay_arr.begin(), _replay_arr.end()}; }
+
+private:
+    int last_start_line() const;
+    void draw_page();
+
+    SimpleButton _btn_close;
+    ZSprite _sp_draw;
+    ZArrayList<std::string> _text;
+    int _max_number = 0;  // of whole lines on a page
+    int _start_line = 0;
+    std::deque<std::string> _replay_arr;
+};
+
+}  // namespace avg

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <string_view>
+
+#include "presentation/widgets/sprite_group_box.h"
+#include "presentation/widgets/track_bar.h"
+#include "scenes/windows/layout_buttons.h"
+#include "scenes/windows/system_window.h"
+
+namespace avg {
+
+class GameSystem;
+
+// The settings. Every choice takes effect at once.
+class WindowSetting final : public SystemWindow {
+public:
+    explicit WindowSetting(const UIOption& layout);
+    ~WindowSetting() override;
+
+    // Shows the settings as they are now. Swipes are off meanwhile, as dragging a slider would be one.
+    void open() override;
+    void update() override;
+    void close() override;
+
+    // As of the last update. What it leads to is up to the module.
+    bool is_totitle_clicked() const { return visible() && _btn_totitle.is_clicked(); }
+
+private:
+    struct Slider {
+        Slider(WindowSetting& window, const UIOption& layout, int GameSystem::*setting, std::string_view key);
+
+        int GameSystem::*volume;
+        TrackBar bar;
+    };
+
+    void add_checkbox(SpriteGroupBox& group, const UIButton& layout, std::function<void()> on_check = {});
+    void volume_change(int GameSystem::*volume, std::string_view key, int value);
+
+    SpriteGroupBox _cb_winmode{/*isradio=*/true};
+    SpriteGroupBox _cb_autorun{/*isradio=*/true};
+    LayoutButton _btn_close;
+    std::deque<Slider> _sliders;
+    LayoutButton _btn_totitle;
+    bool _volumes_changed = false;  // since the preferences were last saved
+};
+
+}  // namespace avg
