@@ -7,18 +7,12 @@ constexpr std::size_t kHaveElse = 4;
 
 int value_kind(const Value& value) {
     switch (value.kind) {
-        case Value::Number:
-            return 0;
-        case Value::Var:
-            return 1;
-        case Value::Global:
-            return 2;
-        case Value::Largest:
-            return 3;
-        case Value::Smallest:
-            return 4;
-        default:
-            reject_value("the right side of a comparison");
+        case Value::Number: return 0;
+        case Value::Var: return 1;
+        case Value::Global: return 2;
+        case Value::Largest: return 3;
+        case Value::Smallest: return 4;
+        default: reject_value("the right side of a comparison");
     }
 }
 
@@ -48,19 +42,11 @@ Cond compare(const Value& left, int comparison, const Value& right) {
     Cond cond{{left.text, comparison, value_kind(right), right.text, 0},
               right.kind == Value::Largest || right.kind == Value::Smallest};
     switch (left.kind) {
-        case Value::Var:
-            break;
-        case Value::Global:
-            cond.args[0] = "EX|" + left.text;
-            break;
-        case Value::Platform:
-            cond.args[0] = "PT";
-            break;
-        case Value::Async:
-            cond.args.insert(cond.args.end(), {0, "AS"});
-            break;
-        default:
-            reject_value("the left side of a comparison");
+        case Value::Var: break;
+        case Value::Global: cond.args[0] = "EX|" + left.text; break;
+        case Value::Platform: cond.args[0] = "PT"; break;
+        case Value::Async: cond.args.insert(cond.args.end(), {0, "AS"}); break;
+        default: reject_value("the left side of a comparison");
     }
     return cond;
 }

@@ -7,16 +7,11 @@ namespace {
 
 const char* list_key(const Value& value) {
     switch (value.kind) {
-        case Value::Number:
-            return "n";
-        case Value::Var:
-            return "v";
-        case Value::Global:
-            return "x";
-        case Value::VarAt:
-            return "s";
-        default:
-            reject_value("an entry of a list");
+        case Value::Number: return "n";
+        case Value::Var: return "v";
+        case Value::Global: return "x";
+        case Value::VarAt: return "s";
+        default: reject_value("an entry of a list");
     }
 }
 

@@ -5,26 +5,16 @@ namespace {
 
 int operand_kind(const Value& value) {
     switch (value.kind) {
-        case Value::Number:
-            return 0;
-        case Value::Var:
-            return 1;
-        case Value::Random:
-            return 2;
-        case Value::Global:
-            return 3;
-        case Value::VarAt:
-            return 4;
-        case Value::Date:
-            return 5;
-        case Value::Largest:
-            return 7;
-        case Value::Smallest:
-            return 8;
-        case Value::Task:
-            return 9;
-        default:
-            reject_value("an operand");
+        case Value::Number: return 0;
+        case Value::Var: return 1;
+        case Value::Random: return 2;
+        case Value::Global: return 3;
+        case Value::VarAt: return 4;
+        case Value::Date: return 5;
+        case Value::Largest: return 7;
+        case Value::Smallest: return 8;
+        case Value::Task: return 9;
+        default: reject_value("an operand");
     }
 }
 
