@@ -37,14 +37,14 @@ bool is_one_character(std::string_view text) {
 
 }  // namespace
 
-TestPlayer::TestPlayer(const GameBuilder& game, std::uint32_t random_seed)
-    : _game_dir(_folder.path() / "game"), _random_seed(random_seed) {
+TestPlayer::TestPlayer(const GameBuilder& game, std::uint32_t random_seed, Output output)
+    : _game_dir(_folder.path() / "game"), _random_seed(random_seed), _output(output) {
     game.write(_game_dir);
     restart();
 }
 
-TestPlayer::TestPlayer(std::filesystem::path game_dir, std::uint32_t random_seed)
-    : _game_dir(std::move(game_dir)), _random_seed(random_seed) {
+TestPlayer::TestPlayer(std::filesystem::path game_dir, std::uint32_t random_seed, Output output)
+    : _game_dir(std::move(game_dir)), _random_seed(random_seed), _output(output) {
     restart();
 }
 
@@ -53,7 +53,7 @@ void TestPlayer::restart() {
     PlatformOptions options = platform_options_for(_game_dir, storage_dir());
     options.resource_dir = AVG_RESOURCE_DIR;
     options.random_seed = _random_seed;
-    options.headless = true;
+    options.headless = _output == Output::Headless;
     _scene.emplace(_platform.emplace(options, _clock));
 }
 

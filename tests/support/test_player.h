@@ -20,9 +20,14 @@ namespace avg {
 // frame is one tick. Points are in design units. Whatever waits for something throws when that does not come.
 class TestPlayer {
 public:
+    // With a window, every frame is drawn, sound goes to a device and files load on other threads.
+    enum class Output { Headless, Window };
+
     // Neither runs a tick.
-    explicit TestPlayer(const GameBuilder& game, std::uint32_t random_seed = 1);
-    explicit TestPlayer(std::filesystem::path game_dir, std::uint32_t random_seed = 1);
+    explicit TestPlayer(const GameBuilder& game, std::uint32_t random_seed = 1,
+                        Output output = Output::Headless);
+    explicit TestPlayer(std::filesystem::path game_dir, std::uint32_t random_seed = 1,
+                        Output output = Output::Headless);
 
     // Quits, and starts again over the same storage. Files may be changed between stop() and restart().
     void restart();
@@ -117,6 +122,7 @@ private:
     TempDir _folder;
     std::filesystem::path _game_dir;
     std::uint32_t _random_seed;
+    Output _output;
     std::vector<std::string> _log;
     LogRedirect _redirect{[this](std::string_view line) { _log.emplace_back(line); }};
     ManualClock _clock;
