@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -17,17 +18,30 @@ using namespace script;
 
 const std::filesystem::path kSample = std::filesystem::path(AVG_RESOURCE_DIR) / "sample";
 
-// No tick sleeps here, so the time is all that start-up can add to its ticks, opening the window included.
+using WallClock = std::chrono::steady_clock;
+
+// Holds the player to its 60 ticks a second for as long as the task lives. A late frame is never caught up
+// on.
+Scheduler::Task keep_real_time(TestPlayer& player) {
+    return player.platform().scheduler().until_done([next = WallClock::now()]() mutable {
+        next = std::max(next + kTickDuration, WallClock::now());
+        std::this_thread::sleep_until(next);
+        return false;
+    });
+}
+
+// The time reported is what start-up takes beyond its ticks, opening the window included.
 void LaunchToTitle(benchmark::State& state) {
-    std::optional<TestPlayer> player;
     for ([[maybe_unused]] auto round : state) {
-        player.emplace(kSample, 1, TestPlayer::Output::Window).run_to_title();
-        state.PauseTiming();
-        player.reset();
-        state.ResumeTiming();
+        const WallClock::time_point start = WallClock::now();
+        TestPlayer player{kSample, 1, TestPlayer::Output::Window};
+        const Scheduler::Task pacing = keep_real_time(player);
+        player.run_to_title();
+        state.SetIterationTime(
+            std::chrono::duration<double>(WallClock::now() - start - player.clock().now()).count());
     }
 }
-BENCHMARK(LaunchToTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LaunchToTitle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void WaitingOnAMessage(benchmark::State& state) {
     const packer::FloatButton panel{.element_list = {{.image = "tile.png"},
@@ -45,11 +59,8 @@ void WaitingOnAMessage(benchmark::State& state) {
 
     const std::uint64_t frames_before = player.platform().frames_drawn();
     const std::clock_t processor_before = std::clock();
-    auto next_tick = std::chrono::steady_clock::now();
-    for ([[maybe_unused]] auto round : state) {
-        std::this_thread::sleep_until(next_tick += kTickDuration);
-        player.tick();
-    }
+    const Scheduler::Task pacing = keep_real_time(player);
+    for ([[maybe_unused]] auto round : state) player.tick();
     const double busy = static_cast<double>(std::clock() - processor_before) / CLOCKS_PER_SEC;
     state.counters["percent_of_a_core"] =
         100 * busy * kTicksPerSecond / static_cast<double>(state.iterations());
