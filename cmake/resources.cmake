@@ -30,10 +30,14 @@ endfunction()
 file(GLOB builtin_svgs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.svg)
 avg_render_svgs(resource_files ${AVG_RESOURCE_DIR}/pictures ${builtin_svgs})
 
+# An entry may list several variants, parted by blanks. Only the first is kept: the player takes a blank in a
+# phrase as text, and would show them all.
 foreach(name STCharacters STPhrases)
     find_file(AVG_${name} ${name}.ocd2 PATH_SUFFIXES share/opencc REQUIRED)
     add_custom_command(OUTPUT ${AVG_RESOURCE_DIR}/${name}.txt
-        COMMAND ${AVG_OPENCC_DICT} --from ocd2 --to text -i ${AVG_${name}} -o ${AVG_RESOURCE_DIR}/${name}.txt
+        COMMAND ${AVG_OPENCC_DICT} --from ocd2 --to text -i ${AVG_${name}} -o ${name}.variants
+        COMMAND cut -d " " -f 1 ${name}.variants > ${AVG_RESOURCE_DIR}/${name}.txt
+        BYPRODUCTS ${name}.variants
         DEPENDS ${AVG_${name}}
         COMMENT "Writing the dictionary ${name}.txt"
         VERBATIM)

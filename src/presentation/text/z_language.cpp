@@ -12,12 +12,10 @@ namespace {
 // Read on the first conversion, which most runs never ask for.
 std::optional<ScriptDictionary> dictionary;
 
-void add_resource(std::string_view name, ScriptDictionary::Blanks blanks) {
-    if (const auto lines = Platform::Instance().resources().load(name)) {
-        dictionary->add_entries(as_text(*lines), blanks);
-    } else {
-        ZDebug::Log("The dictionary {} cannot be read.", name);
-    }
+std::optional<Bytes> read_dictionary(std::string_view name) {
+    auto lines = Platform::Instance().resources().load(name);
+    if (!lines) ZDebug::Log("The dictionary {} cannot be read.", name);
+    return lines;
 }
 
 }  // namespace
@@ -35,8 +33,12 @@ void ZLanguage::Reset() {
 
 void ZLanguage::Init() {
     dictionary.emplace();
-    add_resource("STCharacters", ScriptDictionary::Blanks::PartVariants);
-    add_resource("STPhrases", ScriptDictionary::Blanks::AreText);
+    // Either one alone would give wrong characters, so then the text stays as it is.
+    const auto characters = read_dictionary("STCharacters");
+    const auto phrases = characters ? read_dictionary("STPhrases") : std::nullopt;
+    if (!phrases) return;
+    dictionary->add_entries(as_text(*characters), ScriptDictionary::Blanks::PartVariants);
+    dictionary->add_entries(as_text(*phrases), ScriptDictionary::Blanks::AreText);
 }
 
 }  // namespace avg
