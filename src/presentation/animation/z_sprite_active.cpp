@@ -77,7 +77,8 @@ void ZSpriteActive::show_current_step() {
 }
 
 void ZSpriteActive::show_picture(std::int64_t number) {
-    if (std::exchange(_shown_picture, number) == number) return;
+    // A blank surface covers the animation too, though it has no picture to do it with.
+    if (bitmap() || std::exchange(_shown_picture, number) == number) return;
     const PicturePtr* const picture = _pictures.Item(number);
     object().edit(
         [&](CanvasProperties& properties) { properties.image.picture = picture ? *picture : nullptr; });
