@@ -63,9 +63,7 @@ void Bitmap::draw_text_normal(int x, int y, int w, int h, std::string_view text,
     add_item(x, y).edit([&](CanvasProperties& field) {
         field.text = {std::string(text), font.size, font.color};
         field.size = {to_float(w), to_float(h)};
-        if (align == TextAlign::Left) return;
-        const float spare = to_float(w) - measure(text, font.size).x;
-        field.position.x += align == TextAlign::Center ? spare / 2 : spare;
+        if (align == TextAlign::Center) field.position.x += (to_float(w) - measure(text, font.size).x) / 2;
     });
 }
 

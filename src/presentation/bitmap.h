@@ -21,7 +21,7 @@ struct ZFont {
     Color color = kWhite;
 };
 
-enum class TextAlign { Left, Center, Right };
+enum class TextAlign { Left, Center };
 
 // What a sprite shows: a decoded picture or a blank surface. It holds no pixels to draw into; what is drawn
 // on it becomes canvas objects under its owner, the sprite that was given it last.

@@ -8,12 +8,9 @@ namespace avg {
 class Viewport {
 public:
     Viewport(const Rect& area, int z);
-    ~Viewport() { dispose(); }
+    ~Viewport() { _object.destroy(); }
     Viewport(const Viewport&) = delete;
     Viewport& operator=(const Viewport&) = delete;
-
-    // Also destroys the canvas objects of the sprites inside.
-    void dispose() { _object.destroy(); }
 
     const CanvasObject& object() const { return _object; }
     int z() const { return _z; }

@@ -1,5 +1,6 @@
 #include "presentation/z_sprite.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/core.h"
@@ -39,15 +40,15 @@ ZSprite::ZSprite(const Viewport* viewport, BitmapPtr bitmap) : ZSprite(viewport)
     show_bitmap(std::move(bitmap));
 }
 
-void ZSprite::dispose() {
+ZSprite::~ZSprite() {
     show_bitmap(nullptr);
     _object.destroy();
 }
 
 void ZSprite::update() {
-    _fade.update([this](int opacity) { apply_fade(opacity); });
-    _slide.update([this](Vec2 position) { set_position(position); });
-    _scale.update([this](Vec2 zoom) { set_zoom(zoom); });
+    if (const auto opacity = _fade.update()) apply_fade(*opacity);
+    if (const auto position = _slide.update()) set_position(*position);
+    if (const auto zoom = _scale.update()) set_zoom(*zoom);
     if (_shock) show_pose({position(), kShockZoom});
 }
 
@@ -147,24 +148,6 @@ void ZSprite::shift(Vec2 offset) {
     show_pose({position() + offset, zoom()});
 }
 
-void ZSprite::fade(int from, int to, int tframes, int tdelay, Callback tevent) {
-    if (tframes <= 0) return;
-    _fade.start(from, to, tframes, tdelay, std::move(tevent));
-    set_opacity(from);
-}
-
-void ZSprite::slide(Vec2 from, Vec2 to, int tframes, int tdelay, Callback tevent) {
-    if (tframes <= 0) return;
-    _slide.start(from, to, tframes, tdelay, std::move(tevent));
-    set_position(from);
-}
-
-void ZSprite::scale(Vec2 from, Vec2 to, int tframes, int tdelay, Callback tevent) {
-    if (tframes <= 0) return;
-    _scale.start(from, to, tframes, tdelay, std::move(tevent));
-    set_zoom(from);
-}
-
 void ZSprite::apply_fade(int opacity) {
     set_opacity(opacity);
     set_visible(_alpha > 0);
@@ -177,9 +160,9 @@ void ZSprite::stop_trans() {
 }
 
 void ZSprite::stop_to_goal() {
-    _fade.finish([this](int opacity) { apply_fade(opacity); });
-    _slide.finish([this](Vec2 position) { set_position(position); });
-    _scale.finish([this](Vec2 zoom) { set_zoom(zoom); });
+    if (const auto opacity = _fade.finish()) apply_fade(*opacity);
+    if (const auto position = _slide.finish()) set_position(*position);
+    if (const auto zoom = _scale.finish()) set_zoom(*zoom);
 }
 
 void ZSprite::blt(Vec2 position, const BitmapPtr& bitmap, float shown_width) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,8 +14,6 @@ namespace avg {
 // point.
 class ZSprite {
 public:
-    using Callback = std::function<void()>;
-
     struct Pose {
         Vec2 position;
         Vec2 zoom{1, 1};
@@ -25,12 +22,9 @@ public:
     // In the viewport, which outlives it, or else on one of the display roots.
     explicit ZSprite(const Viewport* viewport = nullptr, bool unscale = false);
     ZSprite(const Viewport* viewport, BitmapPtr bitmap);
-    virtual ~ZSprite() { dispose(); }
+    virtual ~ZSprite();
     ZSprite(const ZSprite&) = delete;
     ZSprite& operator=(const ZSprite&) = delete;
-
-    // Takes the sprite off the screen for good; whatever is done to it afterwards shows nothing.
-    void dispose();
 
     // One tick of the running transitions.
     virtual void update();
@@ -45,7 +39,6 @@ public:
     float x() const { return _shown.position.x; }
     float y() const { return _shown.position.y; }
     void set_position(Vec2 position);
-    void set_x(float x) { set_position({x, y()}); }
     void set_y(float y) { set_position({x(), y}); }
     void set_origin(Vec2 origin);
     Vec2 zoom() const { return _shown.zoom; }
@@ -64,7 +57,6 @@ public:
     // From 0 to 255. A change overwrites the alpha.
     int opacity() const { return _opacity; }
     void set_opacity(int opacity);
-    float alpha() const { return _alpha; }
     void set_alpha(float alpha);
     // Makes a blank surface show as solid black.
     void paint_black();
@@ -80,14 +72,11 @@ public:
     // The position and zoom that were asked for, without the emphasis.
     const Pose& rest_pose() const { return _rest; }
 
-    // Each starts at its first value at once, and does nothing unless `tframes` is above 0. A fade keeps the
+    // Each starts from the present value, and does nothing unless `tframes` is above 0. A fade keeps the
     // sprite visible exactly while it is not transparent.
-    void fade(int from, int to, int tframes, int tdelay = 0, Callback tevent = {});
-    void slide(Vec2 from, Vec2 to, int tframes, int tdelay = 0, Callback tevent = {});
-    void scale(Vec2 from, Vec2 to, int tframes, int tdelay = 0, Callback tevent = {});
-    void fade_to(int to, int tframes) { fade(_opacity, to, tframes); }
-    void slide_to(Vec2 to, int tframes) { slide(position(), to, tframes); }
-    void scale_to(Vec2 to, int tframes) { scale(zoom(), to, tframes); }
+    void fade_to(int to, int tframes) { _fade.start(_opacity, to, tframes); }
+    void slide_to(Vec2 to, int tframes) { _slide.start(position(), to, tframes); }
+    void scale_to(Vec2 to, int tframes) { _scale.start(zoom(), to, tframes); }
     bool Fading() const { return _fade.running(); }
     // Leaves every value where it is.
     void stop_trans();

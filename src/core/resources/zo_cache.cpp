@@ -99,10 +99,6 @@ bool ZoCache::is_have_resource(std::string_view path) {
     return shared.object_hash.contains(Utils::RegularFilename(path));
 }
 
-bool ZoCache::is_have_task(std::string_view path) {
-    return shared.loading_task.contains(Utils::RegularFilename(path));
-}
-
 void ZoCache::keep_picture(std::string_view path) {
     shared.pictures.kept.insert(Utils::RegularFilename(path));
 }
@@ -127,9 +123,8 @@ bool ZoCache::add_task(std::string_view path, Finish finish) {
         ZDebug::Log("资源文件不存在：{}", key);
         return false;
     }
-    if (is_have_resource(key) || is_have_task(key)) return true;
+    if (shared.object_hash.contains(key) || !shared.loading_task.insert(key).second) return true;
 
-    shared.loading_task.insert(key);
     _binary_loader.add_task(std::move(*url),
                             [finish, key](std::optional<Bytes> bytes) { finish(std::move(bytes), key); });
     return true;

@@ -49,7 +49,6 @@ public:
     AudioClipPtr se(const std::string& name) { return load_sound(Folder::kSe + name); }
 
     static bool is_have_resource(std::string_view path);
-    static bool is_have_task(std::string_view path);
 
     // What is named here is never dropped once it is loaded.
     static void keep_picture(std::string_view path);

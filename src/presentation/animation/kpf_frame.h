@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/canvas/picture.h"
@@ -21,7 +20,6 @@ using KpfSteps = std::shared_ptr<const std::vector<KpfFrameItem>>;
 // background.
 struct KpfFrame {
     PicturePtr bitmapData;
-    std::string name;
     KpfSteps Framelist;
 };
 

@@ -49,14 +49,13 @@ bool KpfLoader::read_container(SimpleReader& sr) {
 }
 
 void KpfLoader::read_frame_group(SimpleReader& sr) {
-    std::string name = sr.read_string();
+    sr.read_string();  // its name; actions ask for a group by number
     std::vector<KpfFrameItem> steps(static_cast<std::size_t>(sr.read_count(2 * kNumberBytes)));
     for (KpfFrameItem& step : steps) {
         step.time = sr.read_s32();
         step.index = sr.read_s32();
     }
-    _part_frame.push_back({.name = std::move(name),
-                           .Framelist = std::make_shared<const std::vector<KpfFrameItem>>(std::move(steps))});
+    _part_frame.push_back({.Framelist = std::make_shared<const std::vector<KpfFrameItem>>(std::move(steps))});
 }
 
 bool KpfLoader::LoadBG(ByteView data) {

@@ -1,5 +1,6 @@
 #include "presentation/text/bitmap_number.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 

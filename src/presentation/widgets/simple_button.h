@@ -17,7 +17,6 @@ public:
     std::function<void()> enter_event;
 
     void update() override;
-    bool IsMouseOn() const { return _mouse_on; }
     // Hovered in the first tick of a press.
     bool is_clicked() const;
 

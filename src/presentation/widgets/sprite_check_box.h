@@ -18,7 +18,6 @@ public:
     std::function<void(bool checked)> check_event;
 
     void update() override;
-    bool check() const { return _checked; }
     void set_check(bool ischeck, bool callevent);
 
 private:

@@ -10,10 +10,8 @@ SpriteCheckBox& SpriteGroupBox::add_checkbox(const ButtonImages& images, const V
 }
 
 void SpriteGroupBox::check_index(int idx, bool fire_event) {
-    for (int index = 0; SpriteCheckBox & box : _checkbox_list) {
-        const bool chosen = index++ == idx;
-        if (chosen || _radiobox) box.set_check(chosen, fire_event);
-    }
+    int index = 0;
+    for (SpriteCheckBox& box : _checkbox_list) box.set_check(index++ == idx, fire_event);
 }
 
 void SpriteGroupBox::update() {

@@ -6,19 +6,19 @@
 
 namespace avg {
 
-// Owns check boxes and checks the one that is clicked. A radio group unchecks the others.
+// A radio group. It owns its check boxes, checks the one that is clicked and unchecks the others.
 class SpriteGroupBox {
 public:
-    explicit SpriteGroupBox(bool isradio) : _radiobox(isradio) {}
+    SpriteGroupBox() = default;
     SpriteGroupBox(const SpriteGroupBox&) = delete;
     SpriteGroupBox& operator=(const SpriteGroupBox&) = delete;
 
     SpriteCheckBox& add_checkbox(const ButtonImages& images, const Viewport* viewport);
+    // An index outside the list unchecks every box.
     void check_index(int idx, bool fire_event);
     void update();
 
 private:
-    bool _radiobox;
     std::deque<SpriteCheckBox> _checkbox_list;
 };
 

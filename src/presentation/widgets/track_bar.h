@@ -13,7 +13,6 @@ public:
     TrackBar(const Viewport* viewport, BitmapPtr frame, BitmapPtr fill, int value,
              std::function<void(int value)> on_change);
 
-    int val() const { return _value; }
     void set_val(int value);
     void update() override;
 

@@ -37,8 +37,8 @@ private:
     void add_checkbox(SpriteGroupBox& group, const UIButton& layout, std::function<void()> on_check = {});
     void volume_change(int GameSystem::*volume, std::string_view key, int value);
 
-    SpriteGroupBox _cb_winmode{/*isradio=*/true};
-    SpriteGroupBox _cb_autorun{/*isradio=*/true};
+    SpriteGroupBox _cb_winmode;
+    SpriteGroupBox _cb_autorun;
     LayoutButton _btn_close;
     std::deque<Slider> _sliders;
     LayoutButton _btn_totitle;
