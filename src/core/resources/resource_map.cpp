@@ -19,7 +19,8 @@ std::optional<std::string_view> element_text(const Json& entry, Element place) {
 std::optional<PixelSize> parse_size(std::string_view information) {
     const auto parts = Utils::Split(information, ',');
     if (parts.size() < 2) return std::nullopt;
-    const auto sides = Utils::Split(parts[1], 'x');
+    const std::string picsize = Utils::ReplaceAll(parts[1], " ", "");
+    const auto sides = Utils::Split(picsize, 'x');
     if (sides.size() != 2) return std::nullopt;
     const PixelSize size{Utils::ParseInt(sides[0]).value_or(0), Utils::ParseInt(sides[1]).value_or(0)};
     return Picture::is_valid_size(size) ? std::optional(size) : std::nullopt;
@@ -29,6 +30,7 @@ std::optional<PixelSize> parse_size(std::string_view information) {
 
 bool ResourceMap::parseJson(std::string_view json) {
     _res.clear();
+    _pic_compress.clear();
     const auto root = Json::parse(json);
     if (!root || root->kind() != Json::Kind::Object) return false;
     if (Utils::ParseInt((*root)["status"].text().value_or("")).value_or(0) <= 0) return true;
@@ -38,23 +40,23 @@ bool ResourceMap::parseJson(std::string_view json) {
         const auto stored = element_text(entry, kStoredName);
         if (!filename || !stored) return false;
 
-        FileItem item{.md5 = std::string(stored->substr(0, stored->rfind('.')))};
+        _res.SetItem(std::string(*filename), std::string(stored->substr(0, stored->rfind('.'))));
         if constexpr (Ex::quality == Ex::kResizingQuality) {
-            item.picsize = parse_size(element_text(entry, kSizeInformation).value_or(""));
+            const auto size = parse_size(element_text(entry, kSizeInformation).value_or(""));
+            if (size) _pic_compress.SetItem(std::string(*filename), *size);
         }
-        _res.SetItem(std::string(*filename), std::move(item));
     }
     return true;
 }
 
 std::optional<std::string_view> ResourceMap::GetMd5(std::string_view filename) const {
-    const FileItem* const item = _res.Item(Utils::RegularFilename(filename));
-    return item ? std::optional<std::string_view>(item->md5) : std::nullopt;
+    const std::string* const md5 = _res.Item(Utils::RegularFilename(filename));
+    return md5 ? std::optional<std::string_view>(*md5) : std::nullopt;
 }
 
 std::optional<PixelSize> ResourceMap::GetPicSize(std::string_view filename) const {
-    const FileItem* const item = _res.Item(filename);
-    return item ? item->picsize : std::nullopt;
+    const PixelSize* const size = _pic_compress.Item(filename);
+    return size ? std::optional(*size) : std::nullopt;
 }
 
 }  // namespace avg

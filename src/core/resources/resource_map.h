@@ -22,12 +22,9 @@ public:
     std::optional<PixelSize> GetPicSize(std::string_view filename) const;
 
 private:
-    struct FileItem {
-        std::string md5;
-        std::optional<PixelSize> picsize;
-    };
-
-    ZHashtable<std::string, FileItem> _res;
+    // By logical name. A later entry of a name replaces its stored name, and its size only if it gives one.
+    ZHashtable<std::string, std::string> _res;
+    ZHashtable<std::string, PixelSize> _pic_compress;
 };
 
 }  // namespace avg
