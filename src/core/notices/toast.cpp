@@ -1,13 +1,20 @@
 #include "core/notices/toast.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "core/support/numbers.h"
 
 namespace avg {
 namespace {
 
 constexpr Color kBoxColor{22, 24, 32, 224};
-constexpr int kTextSize = 24;
 constexpr float kPadding = 50;
+
+// A notice reads the same whatever the game's design size.
+int text_size(Vec2 area) {
+    return std::max(round_to_int(std::min(area.x, area.y) / 22.5), 1);
+}
 
 }  // namespace
 
@@ -27,7 +34,9 @@ ToastController::~ToastController() {
 }
 
 void ToastController::show(std::string msg, Duration time) {
-    _toast_text.edit([&](CanvasProperties& field) { field.text = {std::move(msg), kTextSize, kWhite}; });
+    _toast_text.edit([&](CanvasProperties& field) {
+        field.text = {std::move(msg), text_size(_area), kWhite};
+    });
     const Vec2 preferred = _toast_text.preferred_size();
     const Vec2 size{preferred.x + kPadding, preferred.y + kPadding};
 
