@@ -32,6 +32,8 @@ std::vector<std::string> environment_for(const PlayerProcess::Launch& launch,
                       {"SDL_AUDIODRIVER", "dummy"},
                       {"DISPLAY", std::nullopt},
                       {"WAYLAND_DISPLAY", std::nullopt},
+                      // Its library leaks when it looks for a bus and finds none.
+                      {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
                       {"XDG_DATA_HOME", data_home.string()}});
     for (char* const* inherited = environ; *inherited != nullptr; ++inherited) {
         const std::string_view entry = *inherited;

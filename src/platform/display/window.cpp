@@ -12,6 +12,7 @@
 
 #include "platform/display/gpu_screen.h"
 #include "platform/display/software_screen.h"
+#include "platform/runtime/debug_log.h"
 
 namespace avg {
 namespace {
@@ -21,8 +22,7 @@ bool is_set(const char* variable) {
     return value && *value;
 }
 
-// Left to itself, SDL falls back on a driver that shows nothing, and those it tries on the way write to the
-// log.
+// Left to itself, SDL falls back on a driver that shows nothing.
 void choose_video_driver() {
     if (is_set("SDL_VIDEODRIVER")) return;
     const bool x11 = is_set("DISPLAY");
@@ -68,7 +68,7 @@ Window::VideoSystem::VideoSystem() {
     // The first finger arrives as the mouse, so finger events need no handling.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw cannot_open();
+    if (const MutedLibraries muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw cannot_open();
     // X11 takes pixels as they are; SDL would send them through OpenGL.
     if (std::string_view{SDL_GetCurrentVideoDriver()} == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

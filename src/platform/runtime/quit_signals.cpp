@@ -16,11 +16,13 @@ void note_signal(int /*number*/) {
 
 QuitSignals::QuitSignals()
     : _previous_interrupt(std::signal(SIGINT, note_signal)),
-      _previous_terminate(std::signal(SIGTERM, note_signal)) {}
+      _previous_terminate(std::signal(SIGTERM, note_signal)),
+      _previous_pipe(std::signal(SIGPIPE, SIG_IGN)) {}
 
 QuitSignals::~QuitSignals() {
     std::signal(SIGINT, _previous_interrupt);
     std::signal(SIGTERM, _previous_terminate);
+    std::signal(SIGPIPE, _previous_pipe);
     signalled = false;
 }
 

@@ -3,7 +3,7 @@
 namespace avg {
 
 // Turns SIGINT and SIGTERM into a request to quit for as long as the object lives, also when the process
-// inherited them as ignored.
+// inherited them as ignored. SIGPIPE is ignored meanwhile: a game goes on when nobody reads its log any more.
 class QuitSignals {
 public:
     QuitSignals();
@@ -18,6 +18,7 @@ private:
 
     Handler _previous_interrupt;
     Handler _previous_terminate;
+    Handler _previous_pipe;
 };
 
 }  // namespace avg
