@@ -38,7 +38,6 @@ public:
     void set_gesture_enable(bool enable);
 
     bool isPress() const { return _is_press; }
-    Vec2 MousePoint() const { return _mouse; }
     // Whether the pointer is pressed strictly inside an area given in design units.
     bool HitTestRect(const Rect& area) const;
     // Whether the pointer is pressed on the object.

@@ -1,0 +1,120 @@
+#include "core/input_mgr.h"
+
+#include <gmock/gmock.h>
+
+#include "support/test_player.h"
+
+namespace avg {
+namespace {
+
+using namespace script;
+
+constexpr Vec2 kStart{300, 300};
+
+// A letter for each tick: T for a trigger, h while the press is held, and a dot otherwise.
+std::string count(InputMgr& input, int ticks) {
+    std::string states;
+    for (; ticks > 0; --ticks) {
+        input.update_status();
+        states += input.is_trigger() && input.is_press() ? 'T' : input.is_press() ? 'h' : '.';
+    }
+    return states;
+}
+
+// What the next tick reports.
+std::string next_swipe(InputMgr& input) {
+    input.update_status();
+    return std::string(input.is_move_up() ? "up" : "") + (input.is_move_down() ? "down" : "") +
+           (input.is_move_left() ? "left" : "") + (input.is_move_right() ? "right" : "");
+}
+
+std::string swipe(InputMgr& input, Vec2 from, Vec2 by) {
+    input.onMouseDown(from);
+    input.onMouseUp(from + by);
+    return next_swipe(input);
+}
+
+TEST(InputMgr, APressTriggersOnceHoweverLongItIsHeld) {
+    InputMgr input;
+    input.onMouseDown(kStart);
+    EXPECT_EQ(count(input, 100), "T" + std::string(99, 'h'));
+    input.onMouseUp(kStart);
+    EXPECT_EQ(count(input, 2), "..");
+    input.onMouseDown(kStart);
+    EXPECT_EQ(count(input, 2), "Th");
+}
+
+TEST(InputMgr, WhatHappensBetweenTwoTicksIsNotCounted) {
+    InputMgr input;
+    input.onMouseDown(kStart);
+    input.onMouseUp(kStart);
+    EXPECT_EQ(count(input, 1), ".");
+
+    input.onMouseDown(kStart);
+    EXPECT_EQ(count(input, 1), "T");
+    input.onMouseUp(kStart);
+    input.onMouseDown(kStart);
+    EXPECT_EQ(count(input, 1), "h");
+}
+
+TEST(InputMgr, ASwipeIsLongerThanTwentyPixelsAndLastsOneTick) {
+    // A list scrolls against the finger, so a drag toward the bottom is "up".
+    const std::vector<std::pair<Vec2, std::string_view>> cases{
+        {{0, 0}, ""},       {{20, 20}, ""},      {{-20, -20}, ""},     {{21, 0}, "right"},
+        {{-21, 0}, "left"}, {{0, 21}, "up"},     {{0, -21}, "down"},   {{30, 29}, "right"},
+        {{30, 30}, "up"},   {{30, -30}, "down"}, {{-30, -10}, "left"}, {{-30, 30}, "up"},
+    };
+    InputMgr input;
+    for (const auto& [by, kind] : cases) {
+        EXPECT_EQ(swipe(input, kStart, by), kind) << by.x << ", " << by.y;
+        EXPECT_EQ(next_swipe(input), "");
+    }
+}
+
+TEST(InputMgr, WhileSwipesAreOffAReleaseIsMeasuredFromTheLastTrackedPress) {
+    constexpr Vec2 kFarLeft{10, 300};
+    InputMgr input;
+    ASSERT_EQ(swipe(input, kStart, {0, 50}), "up");
+    input.set_gesture_enable(false);
+    EXPECT_FALSE(input.is_move_up());
+    EXPECT_EQ(swipe(input, kFarLeft, {0, 0}), "left");
+
+    input.set_gesture_enable(true);
+    EXPECT_EQ(swipe(input, kFarLeft, {0, 0}), "");
+}
+
+TEST(InputMgr, TheWheelScrollsForOneTick) {
+    TestPlayer player{GameBuilder{}.story(1, say("waiting"))};
+    player.run_to_story();
+    const InputMgr& input = InputMgr::Instance();
+
+    player.turn_wheel(2);
+    EXPECT_EQ(input.scroll_direction(), -1);
+    player.turn_wheel(-1);
+    EXPECT_EQ(input.scroll_direction(), 1);
+    player.tick();
+    EXPECT_EQ(input.scroll_direction(), 0);
+}
+
+TEST(InputMgr, AnAreaIsHitWhileThePointerIsPressedStrictlyInside) {
+    TestPlayer player{GameBuilder{}.design_size({400, 300}).story(1, say("waiting"))};
+    player.platform().canvas().set_window_size({1000, 600});  // twice the size, between two bars
+    const InputMgr& input = InputMgr::Instance();
+    constexpr Rect kArea{100, 50, 40, 20};
+
+    const std::vector<std::pair<Vec2, bool>> cases{
+        {{100.5, 50.5}, true}, {{139.5, 69.5}, true}, {{100, 60}, false},
+        {{140, 60}, false},    {{120, 50}, false},    {{120, 70}, false},
+    };
+    for (const auto& [point, is_hit] : cases) {
+        player.press(point);
+        player.tick();
+        EXPECT_EQ(input.HitTestRect(kArea), is_hit) << point.x << ", " << point.y;
+        player.release(point);
+        player.tick();
+        EXPECT_FALSE(input.HitTestRect(Rect{-9000, -9000, 18000, 18000}));
+    }
+}
+
+}  // namespace
+}  // namespace avg
