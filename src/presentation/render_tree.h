@@ -16,7 +16,7 @@ struct RenderTree {
 
     // A new object under `owner` that takes its own place in the order.
     static CanvasObject Add(const CanvasObject& owner, std::int64_t total_z) {
-        const CanvasObject object = owner.add_child();
+        CanvasObject object = owner.add_child();
         Sort(object, total_z);
         return object;
     }

@@ -39,6 +39,7 @@ Channels channels_of(Color color) {
 }
 
 Color color_of(const Channels& channels) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): a channel is never negative, and lround() is a call.
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(channels[i] + 0.5F); };
     return {byte(0), byte(1), byte(2), byte(3)};
 }
@@ -79,6 +80,7 @@ void ZTextureScale::Bilinear(Picture& tex, PixelSize size) {
     const int slice = size.height / count;
     {
         std::vector<std::jthread> workers;
+        workers.reserve(static_cast<std::size_t>(count));
         for (int band = 0; band < count - 1; ++band) {
             workers.emplace_back(BilinearScale, band * slice, (band + 1) * slice);
         }
