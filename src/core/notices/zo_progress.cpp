@@ -12,7 +12,7 @@ constexpr Color kTrackColor{58, 60, 72, 255};
 constexpr Color kInkColor{226, 228, 238, 255};
 
 CanvasObject add_bar(const CanvasObject& parent, Vec2 area, Color color) {
-    const CanvasObject bar = parent.add_child();
+    CanvasObject bar = parent.add_child();
     bar.edit([&](CanvasProperties& object) {
         object.position = {area.x / 4, area.y / 2};
         object.size = {area.x / 2, area.y / 90};
