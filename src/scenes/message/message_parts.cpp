@@ -21,8 +21,16 @@ enum MessagePos { kTop = 0, kMiddle = 1, kBottom = 2 };
 constexpr int kFaceAtRight = 1;
 
 // A missing box still has to keep a few lines of text on the screen.
-BitmapPtr box_picture(const std::string& name) {
-    return or_blank(ModuleMgr::Cache().ui(name), {design_size().width, design_size().height / 3});
+BitmapPtr usual_box_picture(const UIWinMessage& layout) {
+    return or_blank(ModuleMgr::Cache().ui(layout.back_image.name),
+                    {design_size().width, design_size().height / 3});
+}
+
+// The next message is placed for this picture, so a missing one has the size of the usual one.
+BitmapPtr box_picture(const UIWinMessage& layout, const MessageFields& message) {
+    const BitmapPtr usual = usual_box_picture(layout);
+    return message.show_EX_msg_back ? or_blank(ModuleMgr::Cache().ui(message.EX_msg_back), usual->size())
+                                    : usual;
 }
 
 BitmapPtr name_box_picture(const std::string& name) {
@@ -34,7 +42,7 @@ BitmapPtr name_box_picture(const std::string& name) {
 MessageParts::MessageParts(int index)
     : _ui_msg(DataGame::Instance().system.ui_msg),
       _index(index),
-      _msg_back(nullptr, box_picture(_ui_msg.win_message.back_image.name)),
+      _msg_back(nullptr, usual_box_picture(_ui_msg.win_message)),
       _msg(nullptr, std::make_shared<Bitmap>(design_size(), system_font())),
       _name_back(nullptr, name_box_picture(_ui_msg.win_name.back_image.name)),
       _name(nullptr, std::make_shared<Bitmap>(_name_back.bitmap()->size(), system_font())) {
@@ -60,8 +68,7 @@ void MessageParts::arrange(const MessageFields& message, const std::string& spea
     // The box is placed for the picture that it has now, not for the one that it is about to get.
     set_position(message.message_pos);
     _msg_back.set_visible(message.show_msg_back);
-    _msg_back.set_bitmap(
-        box_picture(message.show_EX_msg_back ? message.EX_msg_back : layout.back_image.name));
+    _msg_back.set_bitmap(box_picture(layout, message));
     _msg.set_visible(message.message.has_value());
     _name_back.set_visible(message.show_msg_back && message.name_text);
     _name.set_visible(message.name_text.has_value());
