@@ -8,7 +8,8 @@
 namespace avg {
 namespace {
 
-constexpr int kMaxRounds = 100;
+// A hundred rounds over the longest text would take seconds.
+constexpr std::size_t kMaxWork = 16 * kMaxTextBytes;
 
 }  // namespace
 
@@ -22,8 +23,10 @@ std::string inserted_text(const TextCode& code, std::string_view number) {
 
 std::string expand_show_string(std::string_view str, std::size_t* work) {
     std::string text(str);
+    std::size_t own_work = 0;
+    std::size_t& spent = work ? *work : own_work;
     bool replaced = text.find('\\') != std::string::npos;
-    for (int round = 0; replaced && round < kMaxRounds; ++round) {
+    for (int round = 0; replaced && round < kMaxTextRounds && spent < kMaxWork; ++round) {
         replaced = false;
         for (const TextCode& code : {TextCodes::kVariable, TextCodes::kGlobal, TextCodes::kString}) {
             const auto value = [&](std::string_view number) {
@@ -31,7 +34,7 @@ std::string expand_show_string(std::string_view str, std::size_t* work) {
                 return inserted_text(code, number);
             };
             text = TextCodes::replace(text, code, value, kMaxTextBytes);
-            if (work) *work += text.size();
+            spent += text.size();
         }
     }
     return text;

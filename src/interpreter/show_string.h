@@ -11,7 +11,8 @@ namespace avg {
 std::string inserted_text(const TextCode& code, std::string_view number);
 
 // Replaces those three codes by their values, also the ones that an inserted string brings along. Bounded in
-// rounds and in length; the bytes that it went through are added to `work`.
+// rounds, in length and in `work`, to which it adds the bytes that it went through; texts may share that
+// bound.
 std::string expand_show_string(std::string_view str, std::size_t* work = nullptr);
 
 }  // namespace avg

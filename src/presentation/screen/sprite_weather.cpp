@@ -1,5 +1,7 @@
 #include "presentation/screen/sprite_weather.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "core/config/builtin_assets.h"

@@ -63,7 +63,7 @@ std::string to_marks(std::string text, std::span<const TextCode> codes) {
     return text;
 }
 
-std::string remove_all(std::string text) {
+std::string replace_text(std::string text) {
     for (const TextCode& code : kAll)
         text = replace(text, code, [](std::string_view) { return std::string(); });
     return text;

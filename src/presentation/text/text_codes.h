@@ -8,8 +8,10 @@
 
 namespace avg {
 
-// No text grows beyond this through its codes, so strings that insert or double each other come to an end.
+// No text grows beyond this through its codes, and inserted text inserts more only so often, so strings that
+// insert or double each other come to an end.
 inline constexpr std::size_t kMaxTextBytes = std::size_t{1} << 20;
+inline constexpr int kMaxTextRounds = 100;
 
 // A code of story texts: a backslash, a letter in either case or a sign, and for some an argument in
 // brackets.
@@ -69,7 +71,7 @@ std::string replace(std::string_view text, const TextCode& code,
 std::string to_marks(std::string text, std::span<const TextCode> codes);
 
 // Removes every code with its argument.
-std::string remove_all(std::string text);
+std::string replace_text(std::string text);
 
 }  // namespace TextCodes
 }  // namespace avg

@@ -8,7 +8,7 @@
 
 namespace avg {
 
-TextStream::TextStream(std::string text) : _text(std::move(text)), _allowance(kMaxTextBytes) {}
+TextStream::TextStream(std::string text) : _text(std::move(text)), _own_bytes(_text.size()) {}
 
 std::string TextStream::take_character() {
     const std::size_t start = _front;
@@ -38,7 +38,10 @@ std::optional<Color> TextStream::take_color() {
 }
 
 void TextStream::put_in_front(std::string_view text) {
-    if (!afford(text.size())) return;
+    const std::size_t rest = _text.size() - _front;
+    const bool was_code_inserted = rest >= _own_bytes;
+    _own_bytes = std::min(_own_bytes, rest);
+    if ((was_code_inserted && ++_rounds > kMaxTextRounds) || !afford(text.size())) return;
     if (text.size() > _front) {
         // Room for more than this insertion, so that a run of them does not move the text each time.
         const std::size_t room = text.size() + _text.size();

@@ -23,6 +23,7 @@ public:
     std::optional<std::string> take_argument(const TextCode& code);
     // Likewise for a colour code; nothing also when its argument is no colour.
     std::optional<Color> take_color();
+    // Does nothing once the stream has grown too much, or inserted text has inserted more too often.
     void put_in_front(std::string_view text);
 
 private:
@@ -33,7 +34,9 @@ private:
     std::size_t _front = 0;
     // The bytes that may still be inserted or searched through. Once they are spent, codes with an argument
     // do nothing, so that every text ends.
-    std::size_t _allowance;
+    std::size_t _allowance = kMaxTextBytes;
+    std::size_t _own_bytes;  // at the end of the text, that no code inserted, as of the last insertion
+    int _rounds = 0;
 };
 
 }  // namespace avg

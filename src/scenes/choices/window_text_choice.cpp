@@ -32,9 +32,10 @@ void WindowTextChoice::setup_choice(const ZArrayList<std::optional<std::string>>
 void WindowTextChoice::setup_choice_ex(std::span<const ChoiceOption> options, bool incenter, int choicex,
                                        int choicey) {
     Vec2 position = incenter ? centred_origin(std::ssize(options)) : point_at(choicex, choicey);
+    std::size_t work = 0;
     for (const ChoiceOption& option : options) {
         add_button(_images, option.true_index, position, ZOrder::kTextChoice)
-            .set_label(expand_show_string(option.text));
+            .set_label(expand_show_string(option.text, &work));
         position.y += to_float(_images.a->height() + _choice_space);
     }
 }

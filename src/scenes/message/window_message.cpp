@@ -6,6 +6,7 @@
 #include "core/input_mgr.h"
 #include "core/support/numbers.h"
 #include "core/support/utils.h"
+#include "gamedata/constant.h"
 #include "gamedata/data_game.h"
 #include "interpreter/show_string.h"
 #include "interpreter/state/game_system.h"
@@ -33,7 +34,9 @@ bool is_hurried() {
 }  // namespace
 
 WindowMessage::WindowMessage()
-    : _parts(&_boxes.try_emplace(0, 0).first->second), _line_height(surface().line_height()) {}
+    : _parts(&_boxes.try_emplace(0, 0).first->second),
+      _line_height(surface().line_height()),
+      _line_space(clamp_to_int(double{Constant::LINE_SPACE_FACTOR} * _line_height)) {}
 
 WindowMessage::~WindowMessage() {
     IS_DRAWING_MSG = false;
@@ -51,7 +54,7 @@ void WindowMessage::talk(const Event& ev) {
     if (std::exchange(_has_typed, false)) surface().clear();
     NOW_NAME = expand_show_string(message.name_text.value_or(""));
     _parts->arrange(message, NOW_NAME);
-    ModuleGame::Instance()._add_repaly(TextCodes::remove_all(message.message.value_or("")), NOW_NAME);
+    ModuleGame::Instance()._add_repaly(TextCodes::replace_text(message.message.value_or("")), NOW_NAME);
 }
 
 void WindowMessage::update() {
@@ -145,7 +148,7 @@ bool WindowMessage::perform_code(char mark) {
         case '\n':
         case kLineBreak.mark:
             typing.draw_x = 0;
-            typing.draw_y = clamp_to_int(typing.draw_y + double{Constant::LINE_SPACE_FACTOR} * _line_height);
+            typing.draw_y = clamp_to_int(static_cast<double>(typing.draw_y) + _line_space);
             break;
         case kColor.mark:
             surface().font.color = typing.showing_text.take_color().value_or(surface().font.color);

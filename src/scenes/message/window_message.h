@@ -75,6 +75,7 @@ private:
     std::map<int, MessageParts> _boxes;
     MessageParts* _parts;  // the box of the latest message
     int _line_height;
+    int _line_space;
     const Event* _db_curr_event = nullptr;  // null between messages
     std::optional<Typing> _typing;
     bool _has_typed = false;  // since talk() last cleared a surface

@@ -89,7 +89,7 @@ void WindowPlayback::draw_page() {
     for (int row = 0; row <= _max_number; ++row) {
         const std::string* const line = _text.Item(_start_line + row);
         if (!line) break;
-        page.draw_text(0, row * page.line_height(), ZLanguage::Convert(TextCodes::remove_all(*line)));
+        page.draw_text(0, row * page.line_height(), ZLanguage::Convert(TextCodes::replace_text(*line)));
     }
 }
 
