@@ -108,7 +108,7 @@ void TestPlayer::drag(Vec2 from, Vec2 to) {
     let_go();
     press(from);
     tick();
-    platform().pointer().move(to_window(to));
+    move(to);
     tick();
     release(to);
     tick();
@@ -144,6 +144,10 @@ void TestPlayer::play_until_message(std::string_view text) {
 
 void TestPlayer::play_until_choice() {
     tap_until([&] { return is_choosing(); }, "a choice");
+}
+
+void TestPlayer::dismiss_message() {
+    tap_until([&, shown = message()] { return message() != shown; }, "the end of a message");
 }
 
 std::vector<std::string> TestPlayer::read_to_end() {

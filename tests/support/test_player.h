@@ -48,6 +48,7 @@ public:
     // The pointer.
 
     void press(Vec2 point) { platform().pointer().press(to_window(point)); }
+    void move(Vec2 point) { platform().pointer().move(to_window(point)); }
     void release(Vec2 point) { platform().pointer().release(to_window(point)); }
     // Two ticks: one with the pointer down, and one with it up again. A third comes first when the last tick
     // still saw it down.
@@ -65,6 +66,8 @@ public:
     // Taps through the messages before it. The message has just been set up, and nothing of it is typed yet.
     void play_until_message(std::string_view text);
     void play_until_choice();
+    // Taps until the message that shows has gone or given way to a different one.
+    void dismiss_message();
     // Taps through the story until it is over or offers a choice, and answers the messages on the way.
     std::vector<std::string> read_to_end();
     // Plays on to the next choice, and takes the option with that label.
