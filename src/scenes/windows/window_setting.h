@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string_view>
 
 #include "presentation/widgets/sprite_group_box.h"
@@ -27,6 +28,14 @@ public:
     bool is_totitle_clicked() const { return visible() && _btn_totitle.is_clicked(); }
 
 private:
+    // Two check boxes, of which one is checked: the second at first.
+    struct Pair {
+        Pair(const Viewport* viewport, const UIButton& first, const UIButton& second,
+             const std::function<void(bool is_first)>& on_choice);
+
+        SpriteGroupBox boxes;
+    };
+
     struct Slider {
         Slider(WindowSetting& window, const UIOption& layout, int GameSystem::*setting, std::string_view key);
 
@@ -34,11 +43,13 @@ private:
         TrackBar bar;
     };
 
-    void add_checkbox(SpriteGroupBox& group, const UIButton& layout, std::function<void()> on_check = {});
+    std::deque<Slider> make_sliders(const UIOption& layout);
+    void refresh_track_bar();
     void volume_change(int GameSystem::*volume, std::string_view key, int value);
 
-    SpriteGroupBox _cb_winmode;
-    SpriteGroupBox _cb_autorun;
+    // Where they overlap, each is drawn over those before it.
+    Pair _cb_winmode;
+    Pair _cb_autorun;
     LayoutButton _btn_close;
     std::deque<Slider> _sliders;
     LayoutButton _btn_totitle;
