@@ -1,5 +1,6 @@
 #include "scenes/custom/control_text.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/support/numbers.h"
@@ -29,29 +30,50 @@ double count_lines(std::string_view text) {
     return lines;
 }
 
+struct Pen {
+    double x = 0;
+    double y = 0;
+    Color color;
+};
+
+// Calls `put(character, pen, width)` for each character that is to be drawn.
+void lay_out(const std::string& marked_text, const Bitmap& calc_bitmap, Color color, const auto& put) {
+    Pen pen{.color = color};
+    TextStream text(marked_text);
+    while (!text.empty()) {
+        const std::string character = text.take_character();
+        if (character.front() == TextCodes::kLineBreak.mark) {
+            pen.x = 0;
+            pen.y += calc_bitmap.line_height();
+        } else if (character.front() == TextCodes::kColor.mark) {
+            pen.color = text.take_color().value_or(pen.color);
+        } else if (character != "\n") {
+            const int width = calc_bitmap.text_width(character);
+            put(character, pen, width);
+            pen.x += width;
+        }
+    }
+}
+
 }  // namespace
 
 void draw_ctrl_string(ZSprite& vs, std::string_view str, Color color) {
     const Bitmap calc_bitmap({}, system_font());
     const int line_height = calc_bitmap.line_height();
-    Bitmap& surface = give_surface(vs, calc_bitmap.text_width(str), line_height * count_lines(str), color);
+    const std::string text = ZLanguage::Convert(TextCodes::to_marks(std::string(str), TextCodes::kMarkup));
 
-    double x = 0;
-    double y = 0;
-    TextStream text(ZLanguage::Convert(TextCodes::to_marks(std::string(str), TextCodes::kMarkup)));
-    while (!text.empty()) {
-        const std::string character = text.take_character();
-        if (character.front() == TextCodes::kLineBreak.mark) {
-            x = 0;
-            y += line_height;
-        } else if (character.front() == TextCodes::kColor.mark) {
-            surface.font.color = text.take_color().value_or(surface.font.color);
-        } else if (character != "\n") {
-            const int width = surface.text_width(character);
-            surface.draw_text_normal(clamp_to_int(x), clamp_to_int(y), width, line_height, character);
-            x += width;
-        }
-    }
+    // Each character's width is rounded up, so a long line outgrows the measure of the whole text. A
+    // character that started outside the surface would be lost.
+    double text_width = calc_bitmap.text_width(str);
+    lay_out(text, calc_bitmap, color, [&](std::string_view, const Pen& pen, int) {
+        text_width = std::max(text_width, pen.x - kMargin);
+    });
+
+    Bitmap& surface = give_surface(vs, text_width, line_height * count_lines(str));
+    lay_out(text, calc_bitmap, color, [&](std::string_view character, const Pen& pen, int width) {
+        surface.font.color = pen.color;
+        surface.draw_text_normal(clamp_to_int(pen.x), clamp_to_int(pen.y), width, line_height, character);
+    });
 }
 
 void draw_ctrl_variable(ZSprite& vs, int val, Color color) {

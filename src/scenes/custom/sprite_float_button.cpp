@@ -19,33 +19,34 @@ constexpr std::int64_t kParkingOffset = 9'999'999;
 }  // namespace
 
 SpriteFloatButton::SpriteFloatButton(const FloatButtonItemData& data, const FloatButtonData& group)
-    : _data(data), _group(group) {
+    : _data(data), _group(group), _btn(hit_images(), HitTest::OpaquePixels) {
     _sp.set_z(ZOrder::kFloatButton);
-    build_hit_button();
+    _btn.set_z(ZOrder::kFloatButton + 1);
+    _btn.set_visible(true);
     // A text waits for the first update, as a load may yet replace its variable.
     if (_data.ctype == FloatItemKind::Picture) refresh();
     set_on_screen(false);
 }
 
 void SpriteFloatButton::update() {
-    _btn->update();
-    if (_btn->is_clicked()) {
+    _btn.update();
+    if (_btn.is_clicked()) {
         AvgSound::se_click();
         GameStory::run_at_once(_group.event_list);
     }
     refresh();
-    _btn->set_visible(true);
+    _btn.set_visible(true);
 }
 
 void SpriteFloatButton::set_on_screen(bool on_screen) {
     const std::int64_t x = std::int64_t{_group.x} + _data.x + (on_screen ? 0 : kParkingOffset);
     _sp.set_position(point_at(x, std::int64_t{_group.y} + _data.y));
-    _btn->set_position(_sp.position());
+    _btn.set_position(_sp.position());
 }
 
 void SpriteFloatButton::hide() {
     _sp.set_visible(false);
-    _btn->set_visible(false);
+    _btn.set_visible(false);
 }
 
 void SpriteFloatButton::refresh() {
@@ -66,7 +67,7 @@ void SpriteFloatButton::refresh() {
     } else {
         return;
     }
-    build_hit_button();
+    _btn.set_button_image(hit_images());
 }
 
 // Also notes the content as shown.
@@ -77,13 +78,11 @@ bool SpriteFloatButton::is_new(std::string_view content) {
     return true;
 }
 
-void SpriteFloatButton::build_hit_button() {
+ButtonImages SpriteFloatButton::hit_images() const {
     BitmapPtr picture = or_blank(_sp.bitmap());
     // The text belongs to the element's own surface, and would go with any button that shared it.
     if (picture->is_blank()) picture = std::make_shared<Bitmap>(picture->size());
-    _btn.emplace(ButtonImages{picture, picture}, HitTest::OpaquePixels);
-    _btn->set_z(_sp.z() + 1);
-    _btn->show_at(_sp.position());
+    return {picture, picture};
 }
 
 }  // namespace avg

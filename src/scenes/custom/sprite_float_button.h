@@ -23,12 +23,12 @@ public:
 private:
     void refresh();
     bool is_new(std::string_view content);
-    void build_hit_button();
+    ButtonImages hit_images() const;
 
     const FloatButtonItemData& _data;
     const FloatButtonData& _group;
     ZSprite _sp;
-    std::optional<SpriteButton> _btn;
+    SpriteButton _btn;
     std::optional<std::string> _content;  // what is shown: a picture's name, a string or a number
     bool _is_traditional = false;         // the script that it was drawn in
 };

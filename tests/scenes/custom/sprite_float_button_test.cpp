@@ -1,0 +1,170 @@
+#include "scenes/screens.h"
+
+namespace avg {
+namespace {
+
+using namespace script;
+using namespace skin;
+using packer::ElementKind;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kGold = 0;
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+constexpr skin::Box kFirst{100, 100, 60, 60};
+constexpr skin::Box kSecond{300, 100, 60, 60};
+
+// A group that stands at kFirst.
+packer::FloatButton group(std::vector<packer::FloatElement> elements, Script events) {
+    return {
+        .x = kFirst.x, .y = kFirst.y, .element_list = std::move(elements), .event_list = std::move(events)};
+}
+
+GameBuilder game_of(packer::FloatButton button, const Script& story = loop(wait(1))) {
+    GameBuilder game = standard_game();
+    add_other(game, "red", kFirst, kRed);
+    add_other(game, "blue", kFirst, kBlue);
+    add_other(game, "glass", kFirst, kTransparent);
+    return game.float_button(std::move(button)).story(1, {show_float_buttons(true), story});
+}
+
+void start(TestPlayer& player) {
+    player.run_to_story();
+    player.tick(3);
+}
+
+// The one tick in which the button's events have to run.
+void press_first(TestPlayer& player) {
+    player.press(kFirst.centre());
+    player.tick();
+    player.release(kFirst.centre());
+}
+
+TEST(FloatingButtons, EveryElementRunsTheGroupsEventsAndShowsTheirResultAtOnce) {
+    TestPlayer player{game_of(group({{.isStrImage = true, .indexOfImageStr = 1},
+                                     {.ctype = ElementKind::Variable, .x = 200, .fontColor = kRed},
+                                     {.ctype = ElementKind::String, .y = 200, .strIndex = 2},
+                                     {.x = 400, .image = "missing"},
+                                     {.x = 600, .image = "glass"}},
+                                    {add(kGold, 10), set_string(1, "blue"), set_string(2, R"(Gold\n\V[1])")}),
+                              {set_string(1, "red"), loop(wait(1))})};
+    start(player);
+    EXPECT_EQ(player.pixel(kFirst.centre()), kRed);
+
+    press_first(player);
+    EXPECT_THAT(heard(player), Is(kClickSound));
+    EXPECT_EQ(player.pixel(kFirst.centre()), kBlue);
+    ASSERT_THAT(player.texts(), ElementsAre("10", "Gold", "10"));
+    EXPECT_EQ(player.lines()[0].position, (Vec2{300, 100}));
+    EXPECT_EQ(player.lines()[0].color, kRed);
+
+    player.tap({305, 110});
+    player.tap({190, 350});
+    player.tap({530, 130});
+    EXPECT_EQ(player.variable(kGold), 40);
+    player.tap({534, 130});
+    player.tap({730, 130});
+    EXPECT_EQ(player.variable(kGold), 40);
+}
+
+TEST(FloatingButtons, APictureThatChangesStaysUnderTheElementsAfterIt) {
+    TestPlayer player{game_of(group({{.isStrImage = true}, {.x = 30, .image = "blue"}}, {}),
+                              {set_string(0, "red"), loop(wait(1))})};
+    start(player);
+
+    EXPECT_EQ(player.pixel(kFirst.along(0.25F)), kRed);
+    EXPECT_EQ(player.pixel(kFirst.along(0.75F)), kBlue);
+}
+
+TEST(FloatingButtons, AreOutOfReachWhileParked) {
+    TestPlayer player{game_of(group({{.image = "red"}}, {add(kGold, 1), show_float_buttons(false)}))};
+    player.run_to_story();
+    EXPECT_EQ(player.pixel(kFirst.centre()), kBlack);
+    player.tick();
+
+    player.tap(kFirst.centre());
+    player.tap(kFirst.centre());
+
+    EXPECT_EQ(player.variable(kGold), 1);
+    EXPECT_EQ(player.pixel(kFirst.centre()), kBlack);
+}
+
+TEST(FloatingButtons, ComeBackAfterAFadedJumpButForTheirNumbers) {
+    TestPlayer player{game_of(group({{.image = "red"},
+                                     {.ctype = ElementKind::String, .y = 100},
+                                     {.ctype = ElementKind::Variable, .y = 200}},
+                                    add(kGold, 1)),
+                              {set_string(0, "purse"), jump(2, kFade)})
+                          .story(2, {set(1, 1), loop(wait(1))})};
+    player.run_until([&] { return player.variable(1) == 1; });
+    start(player);
+
+    player.tap(kFirst.centre());
+
+    EXPECT_EQ(player.variable(kGold), 1);
+    EXPECT_EQ(player.pixel(kFirst.centre()), kRed);
+    EXPECT_THAT(player.texts(), ElementsAre("purse"));
+}
+
+TEST(FloatingButtons, NothingInTheirEventsWaits) {
+    TestPlayer player{
+        game_of(group({{.image = "red"}},
+                      {say("unseen"), choice({{"never", set(kGold, 100)}}), wait(1'000'000),
+                       if_(task_finished(3), add(kGold, 1)), set(5, date_part(DatePart::Year)),
+                       input_variable(6), if_(async_result() == 0, {}), raw(9999), call(2), jump(2)}))
+            .story(2, {say("nor this"), wait(5), add(kGold, 1)})};
+    start(player);
+
+    press_first(player);
+
+    EXPECT_EQ(player.variable(kGold), 3);
+    EXPECT_THAT(player.log(), Contains(HasSubstr("is skipped")).Times(4));
+    EXPECT_THAT(player.texts(), ElementsAre());
+}
+
+TEST(FloatingButtons, EventsThatNeverEndAreAbandonedAndTheStoryGoesOn) {
+    for (const Script& body : {Script{}, wait(1), menu(-1), call(2)}) {
+        TestPlayer player{
+            game_of(group({{.image = "red"}}, loop(body)), {wait(5), say("on")}).story(2, jump(2))};
+        start(player);
+
+        press_first(player);
+
+        EXPECT_THAT(player.log(), Contains(HasSubstr("abandoned")).Times(1));
+        EXPECT_THAT(player.read_to_end(), ElementsAre("on"));
+    }
+}
+
+TEST(FloatingButtons, SaveAndLoadTheStoryWhereItStands) {
+    packer::FloatButton loader = group({{.image = "blue"}}, {load_slot(2), set(global(0), 1)});
+    loader.x = kSecond.x;
+    TestPlayer player{game_of(group({{.image = "red"}}, {save_slot(2), add(global(1), 1)}),
+                              {add(kGold, 1), choice({{"on", {}}}), add(kGold, 1),
+                               menu(Constant::MENUID_LOAD), choice({{"end", {}}})})
+                          .float_button(loader)};
+    start(player);
+    press_first(player);
+    EXPECT_EQ(player.global(1), 1);
+
+    player.restart();
+    player.choose("on");
+    // The slot's thumbnail shows the button, at a tenth of its size.
+    const skin::Box slot = kSlots.at(2);
+    EXPECT_EQ(player.screen().at(slot.x + kSlotThumbnail.x + 13, slot.y + kSlotThumbnail.y + 13), kRed);
+    player.tap(kClose.centre());
+    ASSERT_EQ(player.variable(kGold), 2);
+
+    player.tap(kSecond.centre());
+    player.run_until([&] { return player.variable(kGold) == 1; });
+    player.settle();
+
+    player.tick();
+    EXPECT_THAT(player.texts(), ElementsAre("on"));
+    EXPECT_EQ(player.global(0), 0);
+    EXPECT_EQ(player.pixel(kFirst.centre()), kRed);
+}
+
+}  // namespace
+}  // namespace avg
