@@ -1,4 +1,3 @@
-#include "core/modules/module_mgr.h"
 #include "interpreter/game_story.h"
 #include "interpreter/state/game_system.h"
 #include "interpreter/state/global_variables.h"
@@ -31,7 +30,7 @@ void place(ZSprite& sprite, const PictureFields& fields) {
 
 BitmapPtr GameStory::load_picture(const std::string& path) {
     if (!ZoCache::is_have_resource(path)) spend(kLoadCost);
-    return Bitmap::CreatOr(ModuleMgr::Cache().load_bitmap(path), 10, 10);
+    return PictureSlots::load_picture(path);
 }
 
 bool GameStory::inst_showpicture_start() {
@@ -88,8 +87,6 @@ bool GameStory::inst_movepicture_start() {
 
 bool GameStory::inst_hidepicture_start() {
     if (ZSprite* const sprite = pictures().get_picture(_db_curr_event->picture().pid)) {
-        // A fade that ran on would mark the slot as visible, and a save would bring its picture back.
-        sprite->stop_trans();
         sprite->set_bitmap(nullptr);
         sprite->set_visible(false);
     }

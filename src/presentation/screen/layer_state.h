@@ -15,6 +15,10 @@ struct LayerState {
     int opacity = 0;
     bool visible = false;
     Vec2 zoom{1, 1};
+
+    // A slot that faded out keeps its picture, as the story may fade it in again. One that is hidden while
+    // still opaque was erased, and only its path lingers.
+    bool has_picture() const { return !path.empty() && (visible || opacity <= 0); }
 };
 
 using LayerStates = std::array<LayerState, Constant::SCREEN_IMAGE_INIT_COUNT>;

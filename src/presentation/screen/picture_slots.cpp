@@ -13,6 +13,10 @@ constexpr float kDimmed = 0.8F;
 constexpr float kShockShift = -0.1F;  // of the picture's size
 constexpr int kLipSyncTicks = 120;
 
+bool is_erased(const ZSprite& picture) {
+    return !picture.bitmap() && !dynamic_cast<const ZSpriteActive*>(&picture);
+}
+
 }  // namespace
 
 PictureSlots::PictureSlots() : _viewport(design_area(), ZOrder::kPictures) {
@@ -45,6 +49,10 @@ ZSpriteActive* PictureSlots::add_new_SpriteActive(int index) {
     if (!sprite(index)) return nullptr;
     auto* const active = dynamic_cast<ZSpriteActive*>(sprite(index));
     return active ? active : &replace_sprite<ZSpriteActive>(index);
+}
+
+BitmapPtr PictureSlots::load_picture(const std::string& path) {
+    return Bitmap::CreatOr(ModuleMgr::Cache().load_bitmap(path), 10, 10);
 }
 
 void PictureSlots::hide_all_pictures() {
@@ -114,23 +122,23 @@ LayerStates PictureSlots::user_dump() const {
     LayerStates layers;
     std::ranges::transform(_sp_pictures, layers.begin(), [](const auto& picture) {
         const ZSprite::Pose& pose = picture->rest_pose();
-        return LayerState{picture->path(), pose.position, picture->opacity(), picture->visible(), pose.zoom};
+        LayerState layer{picture->path(), pose.position, picture->opacity(), picture->visible(), pose.zoom};
+        // Fades act on an erased slot too, after which a load would take its path for a picture.
+        if (is_erased(*picture) && layer.has_picture()) layer.path.clear();
+        return layer;
     });
     return layers;
 }
 
 void PictureSlots::user_load(const LayerStates& layers) {
     for (int index = 0; const LayerState& layer : layers) {
-        ZSprite& picture =
-            ZoCache::isActiveImage(layer.path) ? *add_new_SpriteActive(index) : *get_picture(index);
+        const bool is_animated = layer.has_picture() && ZoCache::isActiveImage(layer.path);
+        ZSprite& picture = is_animated ? *add_new_SpriteActive(index) : *get_picture(index);
         ++index;
 
-        // A slot that faded out keeps its picture, as the story may fade it in again. One that is hidden
-        // while still opaque was erased, and only its path lingers.
-        const bool has_picture = !layer.path.empty() && (layer.visible || layer.opacity <= 0);
         picture.stop_trans();
         picture.set_path(layer.path);
-        picture.set_bitmap(has_picture ? ModuleMgr::Cache().load_bitmap(layer.path) : nullptr);
+        picture.set_bitmap(layer.has_picture() ? load_picture(layer.path) : nullptr);
         picture.set_visible(layer.visible);
         picture.set_shock(false);
         picture.set_mirror(false);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "presentation/animation/z_sprite_active.h"
 #include "presentation/screen/layer_state.h"
@@ -22,6 +23,8 @@ public:
     ZSprite* get_picture(int index);
     // The slot's animated sprite; a fresh one replaces a plain one.
     ZSpriteActive* add_new_SpriteActive(int index);
+    // A small blank stands in for a picture that does not load.
+    static BitmapPtr load_picture(const std::string& path);
     void hide_all_pictures();
 
     // One tick of every sprite. In fast reading, running transitions jump to their goals.
