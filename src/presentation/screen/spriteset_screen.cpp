@@ -48,6 +48,11 @@ SpritesetScreen::~SpritesetScreen() = default;
 void SpritesetScreen::init_others() {
     if (_parts) return;
     _parts = std::make_unique<Parts>();
+    build_float_buttons();
+}
+
+void SpritesetScreen::build_float_buttons() {
+    _parts->floatbtn_list.clear();
     for (const FloatButtonData& group : DataGame::Instance().system.float_button_data) {
         for (const FloatButtonItemData& element : group.element_list) {
             _parts->floatbtn_list.emplace_back(element, group);
@@ -173,6 +178,8 @@ void SpritesetScreen::user_load(const ScreenState& state) {
     _parts->image_choice.user_load();
     _parts->text_choice.user_load();
     _parts->weather.set_type(state.weather_type);
+    // Anew, as a jump in the game that is left may have hidden some of them.
+    build_float_buttons();
     show_float_buttons(state.float_buttons_shown);
     // A load ends the flash's count, which would leave the screen dark for good.
     start_flash(0);

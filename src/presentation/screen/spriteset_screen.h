@@ -67,6 +67,7 @@ public:
 private:
     struct Parts;
 
+    void build_float_buttons();
     void update_flash();
     static void update_tone();
     void update_shake_offset();
