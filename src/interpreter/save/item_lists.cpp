@@ -86,8 +86,7 @@ PairList<std::string> read_text_pairs(std::string_view text) {
         const auto index = Utils::ParseInt(*item++);
         if (!index) return {.is_whole = false};
         std::string& value = list.entries.emplace_back(*index, *item++).second;
-        // Spare items are pieces of texts whose "|" was written unescaped. A text runs on until a later
-        // index.
+        // Spare items are pieces of a text whose "|" is not escaped; it runs on until a higher index.
         const bool is_last = list.entries.size() == *count;
         for (; spare > 0 && (is_last || Utils::ParseInt(*item) <= index); --spare) value += '|' + *item++;
     }

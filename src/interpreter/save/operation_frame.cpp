@@ -125,8 +125,7 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
     };
     const std::string frame = game.to_frame().to_line() + '\n';
 
-    // Read back first: the slot then holds just what a restart would find, and never a frame that cannot
-    // load.
+    // Read back first: the slot then holds just what a restart would find, and never a damaged frame.
     auto written = parse_slot(frame);
     if (index < 0 || !written || !written->game || !SaveFrame(index, frame, thumbnail)) return false;
     SaveData.SetItem(index, std::move(*written));
@@ -135,17 +134,18 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
 }
 
 bool OPerationFrame::SaveFrame(int index, const std::string& frame, const PicturePtr& thumbnail) {
-    // The slot is listed before its files exist, where it shows as empty, and the frame is replaced last.
-    // Wherever the save is cut short, the slot holds its earlier game or the new one.
+    // The preferences go first: the slot is listed while it still shows as empty, and what the story has
+    // unlocked is stored before a frame that resumes below it. The frame is replaced last, so wherever the
+    // save is cut short, the slot holds its earlier game or the new one.
     Preferences& preferences = Platform::Instance().preferences();
-    if (std::ranges::count(SaveIndex, index) == 0) {
-        std::vector<int> slots = SaveIndex;
+    std::vector<int> slots = SaveIndex;
+    const bool is_new = std::ranges::count(slots, index) == 0;
+    if (is_new) {
         slots.push_back(index);
         preferences.set_string(Ex::KEY_ZOSAVEINDEX, write_id_list(slots));
-        if (!preferences.flush()) return false;
-        SaveIndex = std::move(slots);
     }
-    preferences.save();
+    if (!preferences.flush() && is_new) return false;
+    SaveIndex = std::move(slots);
 
     const Bytes png = thumbnail ? thumbnail->encode_png() : Bytes{};
     std::vector<PrivateStorage::File> files;

@@ -28,8 +28,7 @@ public:
     // The cache holds a slot's thumbnail under this name.
     static std::string thumbnail_path(int index) { return "screenshot/" + std::to_string(index); }
 
-    // The slot's game, if it can be restored as a whole. Unless the slot is empty, the log says why it
-    // cannot.
+    // The slot's game, if all of it can be restored. Unless the slot is empty, the log says why not.
     static std::shared_ptr<const SavedGame> loadable_game(int index);
 
     // Saves the running game, with the game module's open custom screen and recent messages. Without a
