@@ -1,13 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "gamedata/constant.h"
 #include "packer/script.h"
+#include "support/slot_files.h"
 #include "support/standard_game.h"
-#include "support/test_player.h"
 
 namespace avg {
 namespace {
 
 using namespace script;
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr int kGold = 3;
@@ -26,6 +28,273 @@ TEST(Loading, ResumesInsideACalledStory) {
     EXPECT_EQ(player.variable(kGold), 6);  // neither addition ran twice
     player.choose("go");
     EXPECT_THAT(player.read_to_end(), ElementsAre("home"));
+}
+
+TEST(Loading, RestoresTheGameBetweenTwoFadesOfTwentyTicks) {
+    TestPlayer player{standard_game().story(
+        1, {set(kGold, 1), save_slot(0), say("saved"), set(kGold, 2), load_slot(0), set(kGold, 3)})};
+    player.play_until_message("saved");
+    player.tick(10);
+    player.tap();  // its second tick is the fade's first
+
+    player.tick(19);
+    EXPECT_EQ(player.variable(kGold), 2);
+    player.tick();
+    EXPECT_EQ(player.variable(kGold), 1);
+    EXPECT_EQ(player.pixel(skin::kMessageBox.centre()), kBlack);
+    player.tick(20);
+    EXPECT_FALSE(player.message());
+    player.tick();
+    EXPECT_EQ(player.message(), "saved");
+}
+
+TEST(Loading, FromTheTitleReplacesItsMusicAndRunsNothingOfTheStartStory) {
+    TestPlayer player{standard_game().skip_title(false).story(
+        1, {add(global(0), 1), set(kGold, 5), play_bgm("BGM/track3.wav"), say("here")})};
+    player.run_to_title();
+    player.tap(skin::kTitleNewGame.centre());
+    player.play_until_message("here");
+    player.save(1);
+
+    player.restart();
+    player.run_to_title();
+    player.tap(skin::kTitleContinue.centre());
+    player.tap(skin::kSlots.at(1).centre());
+    player.play_until_message("here");
+
+    EXPECT_EQ(player.variable(kGold), 5);
+    EXPECT_EQ(player.global(0), 1);
+    player.mix(0.2);  // past the click
+    EXPECT_NEAR(player.sound_level(), skin::track_level(3), 1e-3);
+}
+
+TEST(Loading, PlaysTheMusicUnderTheReadersVolumeOnceAndLeavesTheAmbientSound) {
+    TestPlayer player{standard_game().story(1, {play_bgm("BGM/track3.wav", 50), say("music"),
+                                                play_bgs("BGM/track1.wav"), fade_bgm(5), say("fading")})};
+    player.play_until_message("music");
+    player.save(0);
+    player.play_until_message("fading");
+    player.save(1);
+    player.platform().preferences().set_int("ZOBGMVOLUME", 40);
+
+    player.load(0);
+    player.tick(400);  // the fade has ended with the game that it belonged to
+    EXPECT_NEAR(player.sound_level(), 0.4 * (skin::track_level(3) + skin::track_level(1)), 1e-3);
+    player.load(1);
+    EXPECT_NEAR(player.sound_level(), 0.4 * skin::track_level(1), 1e-3);
+}
+
+TEST(Loading, EndsAWaitingChoiceWithItsCountdown) {
+    TestPlayer player{standard_game().story(
+        1, {choice({{"calm", {}}}), choice({{"hurry", {}}}).timeout(1, say("late")), say("on")})};
+    player.play_until_choice();
+    player.save(0);
+    player.choose("calm");
+    ASSERT_THAT(player.texts(), ElementsAre("hurry"));
+
+    player.load(0);
+    EXPECT_FALSE(player.is_choosing());
+    player.tick(120);
+    EXPECT_THAT(player.texts(), ElementsAre("calm"));
+}
+
+TEST(Loading, SwitchesAutomaticReadingOff) {
+    TestPlayer player{standard_game().story(1, {auto_play(true), say("here"), say("next")})};
+    player.play_until_message("here");
+    player.save(0);
+    player.load(0);
+    player.tick(300);
+    EXPECT_EQ(player.message(), "here");
+}
+
+TEST(Loading, ReopensTheCustomScreenThatWasOpen) {
+    const auto button = [](int y, Script script) {
+        return packer::Control{.y = y, .click_events = std::move(script)};
+    };
+    TestPlayer player{
+        standard_game()
+            .custom_screen(
+                {.preload_events = add(global(0), 1),
+                 .controls = {button(0, {add(kGold, 1), save_slot(0), add(kGold, 10)}),
+                              button(100, {load_slot(0), add(global(1), 1)}), button(200, back_to_game())}})
+            .story(1, {menu(0), say("closed")})};
+    player.run_to_story();
+    for (const float y : {10.F, 110.F}) {
+        player.tick(5);
+        player.tap({10, y});
+    }
+    player.tick(50);
+    EXPECT_EQ(saved_frame(player, 0)["Canvas"]["CuiIndex"].text(), "0");
+    EXPECT_EQ(player.variable(kGold), 1);
+    EXPECT_EQ(player.global(0), 2);  // it was built anew
+    EXPECT_EQ(player.global(1), 0);  // the script ended with its screen
+    EXPECT_FALSE(player.message());
+
+    player.tap({10, 210});
+    EXPECT_THAT(player.read_to_end(), ElementsAre("closed"));
+}
+
+TEST(Loading, ForgetsTheCustomScreenThatOpenedTheLoadScreen) {
+    TestPlayer player{standard_game()
+                          .custom_screen({.preload_events = add(global(0), 1),
+                                          .loaded_events = menu(Constant::MENUID_LOAD)})
+                          .story(1, {if_(global(0) == 0, {save_slot(0), if_(global(0) == 0, menu(0))}),
+                                     menu(Constant::MENUID_SETTING), say("on")})};
+    player.run_to_story();
+    player.tick(10);
+    player.tap(skin::kSlots.at(0).centre());
+    player.tick(50);
+    ASSERT_EQ(player.pixel({2, 2}), skin::kSettingsColor);
+
+    player.tap(skin::kClose.centre());
+    player.tick();
+    EXPECT_EQ(player.message(), "on");
+    EXPECT_EQ(player.global(0), 1);
+}
+
+// The game screen.
+
+constexpr Color kRed{255, 0, 0, 255};
+
+GameBuilder with_pictures(const Script& story) {
+    return standard_game()
+        .picture("Graphics/Other/red.png", {100, 100}, kRed)
+        .animated_picture("Graphics/Other/Lips.KPF", {.background = packer::solid_png({100, 100}, kRed),
+                                                      .parts = {packer::solid_png({100, 100}, kWhite)},
+                                                      .groups = {{"idle", {{0, 0}}}}})
+        .story(1, story);
+}
+
+PictureCommand red(int slot) {
+    return show_picture(slot, "Other/red.png").at(200, 200);
+}
+
+void save_restart_and_load(TestPlayer& player) {
+    player.play_until_message("here");
+    player.tick(5);
+    player.save(0);
+    player.restart();
+    player.load(0);
+}
+
+TEST(LoadingPictures, TheSpeakersEmphasisIsNotSavedAndEndsWithItsMessage) {
+    TestPlayer player{with_pictures({red(5), say("here").shaking(5), wait(1), say("after")})};
+    save_restart_and_load(player);
+    EXPECT_THAT(std::string(*saved_frame(player, 0)["Canvas"]["Layers"].text()),
+                testing::HasSubstr("red.png|200|200|255|1|1|1|"));
+    player.tick(2);
+    EXPECT_EQ(player.pixel({195, 195}), kRed);
+
+    // A load under the emphasis ends it as well.
+    player.load(0);
+    EXPECT_EQ(player.pixel({195, 195}), kBlack);
+    player.play_until_message("after");
+    player.tick();
+    EXPECT_EQ(player.pixel({198, 198}), kBlack);
+    EXPECT_NE(player.pixel({298, 298}), kBlack);
+    EXPECT_EQ(player.pixel({302, 302}), kBlack);
+}
+
+TEST(LoadingPictures, AnAnimatedOneShowsItsBackgroundUntilItGetsActions) {
+    TestPlayer player{
+        with_pictures({show_animated(4, "Other/Lips.KPF").action(0, PlayMode::Loop), say("here"),
+                       show_animated(4).named_by_string(0).action(0, PlayMode::Loop), say("after")})};
+    save_restart_and_load(player);
+    player.tick(5);
+    EXPECT_EQ(player.pixel({50, 50}), kRed);
+    player.play_until_message("after");
+    player.tick();
+    EXPECT_EQ(player.pixel({50, 50}), kWhite);
+}
+
+TEST(LoadingPictures, AFadedOneCanComeBackAndAnErasedOneCannot) {
+    const Script fade_out{move_picture(1, 2).at(200, 200).opacity(0), wait(3)};
+    const struct {
+        const char* what;
+        Script before;
+        Color after;
+    } cases[] = {
+        {"faded out", fade_out, kRed},
+        {"hidden by a jump", jump(2, kFade), kRed},
+        {"erased", hide_picture(1), kBlack},
+        {"faded out and erased", {fade_out, hide_picture(1)}, kBlack},
+        {"erased while it fades", {move_picture(1, 3).at(200, 200).opacity(99), hide_picture(1)}, kBlack},
+        {"erased and dimmed", {hide_picture(1), move_picture(1, 2).at(200, 200).opacity(99)}, kBlack},
+        {"erased before a jump", {hide_picture(1), jump(2, kFade)}, kBlack},
+    };
+    for (const auto& [what, before, after] : cases) {
+        SCOPED_TRACE(what);
+        TestPlayer player{with_pictures({red(1), before, jump(2)})
+                              .story(2, {say("here"), move_picture(1, 2).at(200, 200).opacity(128), wait(3),
+                                         move_picture(1, 2).at(200, 200), wait(3), say("after")})};
+        save_restart_and_load(player);
+        EXPECT_EQ(player.pixel({250, 250}), kBlack);
+        player.play_until_message("after");
+        EXPECT_EQ(player.pixel({250, 250}), after);
+    }
+}
+
+TEST(LoadingPictures, AMissingOneKeepsItsPathForTheNextSave) {
+    TestPlayer player{with_pictures({show_picture(0, "Other/gone.png"), say("here")})};
+    save_restart_and_load(player);
+    player.save(1);
+    EXPECT_THAT(std::string(*saved_frame(player, 1)["Canvas"]["Layers"].text()),
+                testing::StartsWith("graphics/other/gone.png|0|0|255|1|1|1|"));
+}
+
+TEST(LoadingPictures, NothingOfTheGameThatWasLeftStaysOnTheScreen) {
+    TestPlayer player{
+        with_pictures({red(1), say("here"), red(1).mirrored().zoom(200), move_picture(1, 500),
+                       show_animated(2, "Other/Lips.KPF").action(0, PlayMode::Loop), weather(Sky::Snow),
+                       shake_forever(9, 9), flash(kWhite, 500), say("storm")})};
+    player.play_until_message("here");
+    player.tick(20);
+    player.save(0);
+    const Bytes saved = player.screen().encode_png();
+    player.play_until_message("storm");
+    player.tick(5);
+
+    player.load(0);
+    player.tick(20);
+    EXPECT_TRUE(player.screen().encode_png() == saved);
+}
+
+TEST(LoadingPictures, TheWeatherGoesOn) {
+    TestPlayer player{with_pictures({weather(Sky::Rain), say("here")})};
+    save_restart_and_load(player);
+    player.save(1);
+    EXPECT_EQ(saved_frame(player, 1)["Canvas"]["WeatherType"].text(), "2");
+}
+
+TEST(LoadingFloatingButtons, AreAsTheyWereSaved) {
+    const packer::FloatElement counter{.ctype = packer::ElementKind::Variable, .y = 150, .varIndex = kGold};
+    TestPlayer player{
+        with_pictures({set(kGold, 42), say("parked"), show_float_buttons(true), say("shown"), jump(2, kFade)})
+            .story(2, say("later"))
+            .float_button({.element_list = {{.image = "red.png"}, counter}})};
+    player.play_until_message("parked");
+    player.save(0);
+    player.play_until_message("shown");
+    player.save(1);
+    player.play_until_message("later");
+
+    player.load(1);
+    player.tick();
+    EXPECT_EQ(player.pixel({50, 50}), kRed);
+    EXPECT_THAT(player.texts(), Contains("42"));
+    player.load(0);
+    player.tick();
+    EXPECT_EQ(player.pixel({50, 50}), kBlack);
+    player.save(2);
+    EXPECT_EQ(saved_frame(player, 2)["Canvas"]["FloatStatus"].text(), "0");
+}
+
+TEST(LoadingFloatingButtons, ANewGameSavesThemAsParked) {
+    TestPlayer player{standard_game().story(
+        1, if_(var(kGold) == 0, {set(kGold, 1), show_float_buttons(true)}, say("again")))};
+    player.play_until_message("again");
+    player.save(0);
+    EXPECT_EQ(saved_frame(player, 0)["Canvas"]["FloatStatus"].text(), "0");
 }
 
 }  // namespace

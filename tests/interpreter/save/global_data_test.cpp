@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "packer/script.h"
+#include "support/slot_files.h"
+#include "support/standard_game.h"
+
+namespace avg {
+namespace {
+
+using namespace script;
+
+void restart_with_preferences(TestPlayer& player, std::string_view text) {
+    player.stop();
+    put_file(player.storage_dir() / "preferences.json", text);
+    player.restart();
+}
+
+TEST(GlobalData, IsOnTheDiskByTheEndOfTheFrameAndNoLoadChangesIt) {
+    TestPlayer player{
+        standard_game().story(1, {save_slot(0), say("before"), set(global(4), 1), unlock_picture(3),
+                                  unlock_music(7), unlock_music(2), unlock_music(7), say("after")})};
+    player.play_until_message("after");
+    const Json stored = saved_preferences(player);
+    EXPECT_EQ(stored["ZOGLOBALVARIABLES"].text(), "2|4|1|11|9|");
+    EXPECT_EQ(stored["ZOGLOBALCG"].text(), "3");
+    EXPECT_EQ(stored["ZOGLOBALBGM"].text(), "2|7");
+
+    player.restart();
+    player.load(0);
+    EXPECT_EQ(player.global(4), 1);
+    EXPECT_TRUE(GlobalVariables::Instance().has_cg(3));
+    EXPECT_TRUE(GlobalVariables::Instance().has_bgm(7));
+    EXPECT_FALSE(GlobalVariables::Instance().has_bgm(3));
+}
+
+TEST(GlobalData, TheVariableThatStartsAtNineStaysAtZero) {
+    TestPlayer player{
+        standard_game().story(1, {set(global(11), 0), set(global(12), -1), set(global(3), 0), say("here")})};
+    EXPECT_EQ(player.global(11), 9);
+    player.play_until_message("here");
+    EXPECT_EQ(saved_preferences(player)["ZOGLOBALVARIABLES"].text(), "2|11|0|12|-1|");
+
+    player.restart();
+    player.run_to_story();
+    EXPECT_EQ(player.global(11), 0);
+}
+
+TEST(GlobalData, ADamagedValueCostsOnlyItsUnreadableItems) {
+    TestPlayer player{standard_game().story(1, {say("here"), unlock_picture(9), say("stored")})};
+    player.play_until_message("here");
+    player.save(2);
+    restart_with_preferences(player,
+                             R"({"ZOSAVEINDEX":"x||2", "ZOGLOBALVARIABLES":"2000000000|1|5|2|x|-4|1|3|7|8", )"
+                             R"("ZOGLOBALCG":"1|?|3|", "ZOGLOBALBGM":"||4"})");
+    player.load(2);
+    player.play_until_message("stored");
+
+    const Json stored = saved_preferences(player);
+    EXPECT_EQ(stored["ZOGLOBALVARIABLES"].text(), "3|1|5|3|7|11|9|");
+    EXPECT_EQ(stored["ZOGLOBALCG"].text(), "1|3|9");
+    EXPECT_EQ(stored["ZOGLOBALBGM"].text(), "4");
+}
+
+TEST(GlobalData, StoredVolumesHoldFromTheStart) {
+    const struct {
+        Script sound;
+        const char* preferences;
+        float factor;
+    } cases[] = {
+        {play_bgm("BGM/track3.wav"), R"({"ZOBGMVOLUME":"0"})", 0},
+        {play_bgs("BGM/track3.wav"), R"({"ZOBGMVOLUME":"40"})", 0.4F},
+        {play_se("BGM/track3.wav"), R"({"ZOSEVOLUME":"20", "ZOVOICEVOLUME":"60"})", 0.2F},
+        {play_voice("BGM/track3.wav"), R"({"ZOSEVOLUME":"20", "ZOVOICEVOLUME":"60"})", 0.6F},
+        {play_bgm("BGM/track3.wav"), R"({"ZOBGMVOLUME":"loud"})", 1},
+        {play_bgm("BGM/track3.wav"), R"({"ZOBGMVOLUME":"900"})", 1},
+    };
+    for (const auto& [sound, preferences, factor] : cases) {
+        SCOPED_TRACE(preferences);
+        TestPlayer player{standard_game().story(1, {sound, say("here")})};
+        restart_with_preferences(player, preferences);
+        player.play_until_message("here");
+        EXPECT_NEAR(player.sound_level(), factor * skin::track_level(3), 1e-3);
+    }
+}
+
+}  // namespace
+}  // namespace avg

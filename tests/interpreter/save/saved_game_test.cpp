@@ -1,0 +1,224 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/support/utils.h"
+#include "packer/script.h"
+#include "support/slot_files.h"
+#include "support/standard_game.h"
+
+namespace avg {
+namespace {
+
+using namespace script;
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{255, 0, 0, 255};
+
+std::string times(int count, std::string_view text) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += text;
+    return all;
+}
+
+std::string empty_layers(int count) {
+    return times(count, "|0|0|0|0|1|1|");
+}
+
+TEST(SaveFrame, IsWrittenToTheByte) {
+    const Script story{
+        set(0, 5),
+        set(11, -3),
+        set_string(2, "说\"好\"\t\\z\n\x01"),
+        show_picture(1, R"(Other\\Red.PNG)").at(120, -35).zoom(115, 50).opacity(200),
+        show_picture(2, R"(Other\Red.png)").at(10'000'000, 0),
+        hide_picture(2),
+        weather(Sky::Snow),
+        play_bgm(R"(BGM\Track1.wav)"),
+        show_float_buttons(true),
+        loop(if_(var(0) == 5, call(2))),
+    };
+    TestPlayer player{
+        standard_game()
+            .story(1, story, "第一章")
+            .story(2, choice({{"x", {say("\\C[1,2,3]你好").by("Mei"), say("here")}}, {"y", {}}}))};
+    player.choose("x");
+    player.play_until_message("here");
+    player.clock().set_local_time(std::chrono::local_days{2024y / 3 / 3} + 9h + 5min + 600ms);
+    player.save(2);
+
+    EXPECT_EQ(text_of(player.storage_dir() / "RZKUSavedata2"),
+              R"({"Header":{"Platform":"Linux", "Version":"1.0", "Name":"ZoAvg", "StoryName":"第一章", )"
+              R"("SaveTime":"1709456701"}, )"
+              R"("SystemDefine":{"Vars":"2|0|5|11|-3|", "String":"1|2|说\"好\"\t\\z\n)"
+              "\x01"
+              R"(|"}, "Logic":{"Depth":"0", "StoryId":"1", "Pos":"12", "IsHaveSub":"1", )"
+              R"("Substory":{"Depth":"1", "StoryId":"2", "Pos":"2", "IsHaveSub":"0", )"
+              R"("IndentStack":{"length":"1", "0":"2|2|2|5|6|"}}, )"
+              R"("IndentStack":{"length":"2", "0":"1|10|14|", "1":"0|13|"}}, )"
+              R"("Canvas":{"FloatStatus":"1", "WeatherType":"3", "Layers":"|0|0|0|0|1|1|)"
+              R"(graphics/other/red.png|120|-35|200|1|1.15|0.5|graphics/other\\red.png|1E+07|0|255|0|1|1|)" +
+                  empty_layers(47) +
+                  R"(", "CuiIndex":"-1"}, "Music":{"BGM":"audio/bgm/track1.wav", "BGS":""}, )"
+                  R"("RePlay":{"length":"6", "0":"你好", "1":"Mei", "2":" ", "3":"here", "4":"", "5":" "}})"
+                  "\n");
+
+    player.save(2);
+    EXPECT_EQ(saved_frame(player, 2)["Logic"]["Depth"].text(), "2");
+}
+
+TEST(SaveFrame, AnyTextSurvives) {
+    const std::vector<std::string> texts{
+        "a|b", "|", "3|4|", "%", "%7C", "%25|%", "\"\\\b\t\n\f\r\x1f\x7f", "nul\0!"s, "𠀀"};
+    Script story{show_picture(1, "Other/a|b%7C.png"), show_picture(2, "Other/red.png").at(200, 0)};
+    for (int index = 0; const std::string& text : texts) story += set_string(index++, text);
+    TestPlayer player{standard_game()
+                          .picture("Graphics/Other/a|b%7C.png", {50, 50}, kWhite)
+                          .picture("Graphics/Other/red.png", {50, 50}, kRed)
+                          .story(1, {story, say("here")})};
+    player.play_until_message("here");
+    player.save(0);
+
+    player.restart();
+    player.load(0);
+    for (int index = 0; const std::string& text : texts) EXPECT_EQ(player.string(index++), text);
+    EXPECT_EQ(player.pixel({25, 25}), kWhite);
+    EXPECT_EQ(player.pixel({225, 25}), kRed);
+}
+
+TEST(SaveFrame, AListWithoutABarIsNeverEscaped) {
+    TestPlayer player{standard_game().story(1, {set_string(0, "100%7C"), set_string(1, "%"), say("here")})};
+    player.play_until_message("here");
+    player.save(0);
+    player.load(0);
+
+    EXPECT_EQ(saved_frame(player, 0)["SystemDefine"]["String"].text(), "2|0|100%7C|1|%|");
+    EXPECT_EQ(player.string(0), "100%7C");
+    EXPECT_EQ(player.string(1), "%");
+}
+
+// Frames that the player has not written.
+class ForeignFrame : public testing::Test {
+protected:
+    // The sound frame with one piece of its text replaced.
+    std::string changed(std::string_view piece, std::string_view replacement) const {
+        EXPECT_THAT(frame, HasSubstr(std::string(piece)));
+        return Utils::ReplaceAll(frame, piece, replacement);
+    }
+
+    TestPlayer player{standard_game()
+                          .picture("Graphics/Other/red.png", {100, 100}, kRed)
+                          .story(1, {set(0, 77), say("start"), call(2), say("home")})
+                          .story(2, choice({{"x", {say("x1"), say("x2")}}, {"y", say("y1")}}))};
+    const std::string frame =
+        R"({"Header":{"Platform":"Phone", "Version":"1.0", "Name":"ZoAvg", "StoryName":"One", "SaveTime":"1"}, )"
+        R"("SystemDefine":{"Vars":"3|300|-8|1|4|1|6|", "String":"2|3|abc|4|a)"
+        "\x02"
+        R"(\n|"}, "Logic":{"Depth":"7", "StoryId":"1", "Pos":"3", "IsHaveSub":"1", )"
+        R"("Substory":{"Depth":"8", "StoryId":"2", "Pos":"3", "IsHaveSub":"0", )"
+        R"("IndentStack":{"length":"1", "0":"2|2|2|5|7|"}}, "IndentStack":{"length":"0"}}, )"
+        R"("Canvas":{"FloatStatus":"0", "WeatherType":"0", "Layers":")" +
+        empty_layers(49) +
+        R"(Graphics\\Other\\Red.png|1.5E+02|-35.5|255|1|0.5|2|", "CuiIndex":"-1"}, )"
+        R"("Music":{"BGM":"audio/bgm/track3.wav", "BGS":""}, "RePlay":{"length":"0"}})"
+        "\n";
+};
+
+TEST_F(ForeignFrame, IsRestoredInEveryPart) {
+    restart_with_frame(player, frame);
+    player.play_until_message("start");
+    player.load(0);
+
+    EXPECT_EQ(player.variable(0), 0);
+    EXPECT_EQ(player.variable(1), 6);  // the later pair holds
+    EXPECT_EQ(player.variable(300), -8);
+    EXPECT_EQ(player.string(3), "abc");
+    EXPECT_EQ(player.string(4), "a\x02\n");
+    EXPECT_EQ(player.pixel({152, 162}), kRed);
+    EXPECT_EQ(player.pixel({202, 100}), kBlack);
+    EXPECT_EQ(player.pixel({152, 167}), kBlack);
+    EXPECT_NEAR(player.sound_level(), skin::track_level(3), 1e-3);
+    EXPECT_THAT(player.read_to_end(), ElementsAre("x2", "home"));
+}
+
+TEST_F(ForeignFrame, LoadsWithoutWhatItCanDoWithout) {
+    const std::pair<const char*, const char*> harmless[] = {
+        {R"("Header")", R"("Unknown")"},
+        {R"("Music")", R"("Unknown")"},
+        {R"("FloatStatus":"0", "WeatherType":"0", )", ""},
+        {"track3", "missing"},
+        {"Red.png", "missing.png"},
+        {R"("CuiIndex":"-1")", R"("CuiIndex":"10001")"},
+        {R"("CuiIndex":"-1")", R"("CuiIndex":"5")"},
+        {R"({"length":"1", )", R"({"length":"3", "1":"9|1|", "2":"", )"},
+        {"\n", "\r\n"},
+    };
+    for (const auto& [piece, replacement] : harmless) {
+        SCOPED_TRACE(fmt::format("{} -> {}", piece, replacement));
+        restart_with_frame(player, changed(piece, replacement));
+        player.load(0);
+        EXPECT_THAT(player.read_to_end(), ElementsAre("x2", "home"));
+    }
+}
+
+TEST_F(ForeignFrame, KeepsATextWhoseBarWasWrittenAsItStands) {
+    restart_with_frame(player, changed("abc", "a|b|1"));
+    player.load(0);
+    EXPECT_EQ(player.string(3), "a|b|1");
+    EXPECT_EQ(player.string(4), "a\x02\n");
+}
+
+TEST_F(ForeignFrame, APosPastTheEndEndsThatStory) {
+    restart_with_frame(player,
+                       changed(R"("StoryId":"2", "Pos":"3")", R"("StoryId":"2", "Pos":"2147483647")"));
+    player.load(0);
+    EXPECT_THAT(player.read_to_end(), ElementsAre("home"));
+}
+
+TEST_F(ForeignFrame, IsRefusedWholeWhenItIsDamaged) {
+    const auto nested = [&](int depth) {
+        return changed(R"("Substory":{)",
+                       R"("Substory":)" +
+                           times(depth, R"({"StoryId":"1", "Pos":"0", "IsHaveSub":"1", "Substory":)") +
+                           R"({"StoryId":"1", "Pos":"0"})" + times(depth, "}") + R"(, "Unknown":{)");
+    };
+    const std::pair<const char*, std::string> damaged[] = {
+        {"empty", ""},
+        {"cut short", frame.substr(0, frame.size() / 2)},
+        {"no object", "[1]"},
+        {"no variables", changed("SystemDefine", "Unknown")},
+        {"too few pairs", changed("3|300|", "2000000000|300|")},
+        {"a value that is no number", changed("|-8|", "|x|")},
+        {"too few strings", changed("2|3|abc|", "3|3|abc|")},
+        {"no position", changed(R"("Pos")", R"("Unknown")")},
+        {"a position before the start", changed(R"("Pos":"3")", R"("Pos":"-1")")},
+        {"no called story", changed("Substory", "Unknown")},
+        {"a story that is gone", changed(R"("StoryId":"1")", R"("StoryId":"9")")},
+        {"a called story that is gone", changed(R"("StoryId":"2")", R"("StoryId":"9")")},
+        {"too few blocks", changed(R"("length":"1")", R"("length":"2000000000")")},
+        {"half a block", changed("2|2|2|5|7|", "1|2|")},
+        {"too few layers", changed("|0.5|2|", "|")},
+        {"a zoom that is no number", changed("|0.5|", "|NaN|")},
+        {"one call too deep", nested(1000)},
+        {"calls without bound", nested(20'000)},
+    };
+    for (const auto& [what, text] : damaged) {
+        SCOPED_TRACE(what);
+        player.clear_log();
+        restart_with_frame(player, text);
+        player.play_until_message("start");
+
+        EXPECT_THROW(player.load(0), std::runtime_error);
+        player.tick(2);
+        EXPECT_THAT(player.log(), Contains(HasSubstr("The save in slot 0")));
+        EXPECT_EQ(player.message(), "start");
+        EXPECT_EQ(player.variable(0), 77);
+        EXPECT_EQ(text_of(frame_file(player.storage_dir(), 0)), text);
+    }
+}
+
+}  // namespace
+}  // namespace avg

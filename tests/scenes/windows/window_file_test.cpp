@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "core/support/numbers.h"
+#include "packer/script.h"
+#include "presentation/text/z_language.h"
+#include "support/slot_files.h"
+#include "support/standard_game.h"
+
+namespace avg {
+namespace {
+
+using namespace script;
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{255, 0, 0, 255};
+constexpr const char* kNoDate = "----/--/--  --:--";
+
+// One message on a red screen. The game menu is at hand.
+GameBuilder red_room(const std::function<void(packer::SaveScreen&)>& edit = [](auto&) {}) {
+    return standard_game()
+        .system([&](packer::System& system) {
+            system.show_system_menu = true;
+            edit(system.ui_savedata);
+        })
+        .picture("Graphics/Other/red.png", {960, 540}, kRed)
+        .story(1, {show_picture(0, "Other/red.png"), say(R"(\=\=\=\=\=\=)")}, "头一章");
+}
+
+void open_from_menu(TestPlayer& player, const skin::Button& entry) {
+    player.run_to_story();
+    player.tick(2);
+    player.tap({920, 50});
+    player.tap(entry.centre());
+    player.mix(0.1);  // past the click
+}
+
+// What a slot's button says.
+std::vector<std::string> texts_of(TestPlayer& player, int slot) {
+    const skin::Box box = skin::kSlots.at(slot);
+    std::vector<std::string> texts;
+    for (const auto& line : player.lines()) {
+        const Vec2 within = line.position + Vec2{to_float(-box.x), to_float(-box.y)};
+        if (within == Vec2{10, 130} || within == Vec2{120, 10}) texts.push_back(line.text);
+    }
+    return texts;
+}
+
+// `depth` is the share of the thumbnail's height.
+Color thumbnail_pixel(TestPlayer& player, int slot, float depth = 0.3F) {
+    const skin::Box box = skin::kSlots.at(slot);
+    const skin::Box& thumbnail = skin::kSlotThumbnail;
+    return player.pixel({to_float(box.x) + thumbnail.centre().x,
+                         to_float(box.y + thumbnail.y) + depth * to_float(thumbnail.height)});
+}
+
+TEST(SaveScreen, ShowsASlotsThumbnailDateAndStoryAtOnceAndAfterARestart) {
+    TestPlayer player{red_room()};
+    player.clock().set_local_time(std::chrono::local_days{2024y / 3 / 3} + 9h + 5min);
+    open_from_menu(player, skin::kMenuSave);
+    player.tap(skin::kSlots.at(2).centre());
+    EXPECT_NEAR(player.sound_level(), skin::kClickSound.level, 1e-3);
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(player.pixel({2, 2}), skin::kSaveScreenColor);
+        EXPECT_THAT(texts_of(player, 2), ElementsAre("2024/03/03  09:05", "头一章"));
+        // The game with its message window, and not the menu.
+        EXPECT_EQ(thumbnail_pixel(player, 2), kRed);
+        EXPECT_EQ(thumbnail_pixel(player, 2, 0.9F), skin::kMessageBoxColor);
+        EXPECT_THAT(texts_of(player, 3), ElementsAre(kNoDate));
+        EXPECT_EQ(thumbnail_pixel(player, 3), skin::kSlots.cell.color());
+
+        player.restart();
+        open_from_menu(player, skin::kMenuLoad);
+    }
+    player.tap(skin::kClose.centre());
+    EXPECT_NEAR(player.sound_level(), skin::kCancelSound.level, 1e-3);
+    EXPECT_EQ(player.pixel(skin::kMessageBox.centre()), skin::kMessageBoxColor);
+
+    ZLanguage::isSTC = true;
+    open_from_menu(player, skin::kMenuLoad);
+    EXPECT_THAT(texts_of(player, 2), Contains("頭一章"));
+}
+
+TEST(SaveScreen, RoundsItsThumbnailAndCountsItsSaves) {
+    TestPlayer player{red_room([](auto& layout) { layout.zoom = 7; })};
+    open_from_menu(player, skin::kMenuSave);
+    player.clear_log();
+    for (const int slot : {1, 1, 0, 0}) player.tap(skin::kSlots.at(slot).centre());
+
+    EXPECT_THAT(player.log(), ElementsAre("已存数目0 上个存档位置-1 本次存档位置 1 ishide false",
+                                          "已存数目1 上个存档位置1 本次存档位置 1 ishide false",
+                                          "已存数目1 上个存档位置1 本次存档位置 0 ishide false",
+                                          "已存数目2 上个存档位置0 本次存档位置 0 ishide false"));
+    const auto thumbnail = Picture::decode(as_bytes(text_of(thumbnail_file(player.storage_dir(), 0))));
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->size(), (PixelSize{67, 38}));
+}
+
+TEST(SaveScreen, WithoutThumbnailsWritesNoneAndKeepsAnOldOne) {
+    TestPlayer player{red_room([](auto& layout) {
+        layout.show_screenshot = false;
+        layout.show_date = false;
+    })};
+    put_file(thumbnail_file(player.storage_dir(), 0), "old");
+    open_from_menu(player, skin::kMenuSave);
+    for (const int slot : {0, 1}) player.tap(skin::kSlots.at(slot).centre());
+
+    EXPECT_THAT(texts_of(player, 1), ElementsAre("头一章"));
+    EXPECT_EQ(text_of(thumbnail_file(player.storage_dir(), 0)), "old");
+    EXPECT_FALSE(std::filesystem::exists(thumbnail_file(player.storage_dir(), 1)));
+}
+
+TEST(SaveScreen, AFailedSaveSoundsTheErrorAndLeavesTheSlotAsItWas) {
+    TestPlayer player{red_room()};
+    player.run_to_story();
+    player.save(0);  // of a black screen
+    player.clock().set_local_time(std::chrono::local_days{2030y / 1 / 1});
+    open_from_menu(player, skin::kMenuSave);
+    player.platform().storage().set_step_gate([](auto, auto) { return false; });
+    player.tap(skin::kSlots.at(0).centre());
+
+    EXPECT_NEAR(player.sound_level(), skin::kErrorSound.level, 1e-3);
+    EXPECT_THAT(player.log(), Contains("存档失败 "));
+    player.tap(skin::kClose.centre());
+    open_from_menu(player, skin::kMenuLoad);
+    EXPECT_THAT(texts_of(player, 0), ElementsAre("2024/01/01  00:00", "头一章"));
+    EXPECT_EQ(thumbnail_pixel(player, 0), kBlack);
+}
+
+TEST(SaveScreen, ScrollsInStepsAsFarAsItsLastRow) {
+    TestPlayer player{red_room([](auto& layout) {
+        layout.column = 0;  // counts as 1
+        layout.span_row = 130;
+    })};
+    open_from_menu(player, skin::kMenuSave);
+    const auto first_date_y = [&] {
+        const auto lines = player.lines();
+        return std::ranges::find(lines, kNoDate, &TestPlayer::TextLine::text)->position.y;
+    };
+    const float top = first_date_y();
+
+    std::vector<float> offsets;
+    for (const int notches : {1, -1, -1, -1, -1, -1, 1}) {
+        player.turn_wheel(notches);
+        offsets.push_back(top - first_date_y());
+    }
+    EXPECT_THAT(offsets, ElementsAre(0, 48, 96, 144, 170, 170, 122));
+
+    player.tap({100, 60 + 3 * 130 - 122 + 100});
+    EXPECT_EQ(saved_preferences(player)["ZOSAVEINDEX"].text(), "3");
+}
+
+TEST(LoadScreen, SoundsTheErrorForWhatItCannotLoadAndStaysOpen) {
+    TestPlayer player{red_room()};
+    player.run_to_story();
+    player.tick();
+    player.save(2);
+    player.save(3);
+    player.stop();
+    put_file(frame_file(player.storage_dir(), 2), R"({"Header":{"StoryName":"Torn", "SaveTime":"1e99"}})");
+    player.restart();
+    open_from_menu(player, skin::kMenuLoad);
+    EXPECT_THAT(texts_of(player, 2), ElementsAre(kNoDate, "Torn"));
+
+    player.clear_log();
+    for (const int slot : {0, 2}) {
+        player.tap(skin::kSlots.at(slot).centre());
+        EXPECT_NEAR(player.sound_level(), skin::kErrorSound.level, 1e-3);
+        player.tick(30);
+        EXPECT_EQ(player.pixel({2, 2}), skin::kSaveScreenColor);
+    }
+    EXPECT_THAT(player.log(), ElementsAre(HasSubstr("slot 2 is damaged")));
+
+    player.tap(skin::kSlots.at(3).centre());
+    EXPECT_NEAR(player.sound_level(), skin::kClickSound.level, 1e-3);
+    player.tick(45);
+    EXPECT_EQ(player.pixel({2, 2}), kRed);
+    EXPECT_EQ(player.pixel(skin::kMessageBox.centre()), skin::kMessageBoxColor);
+}
+
+}  // namespace
+}  // namespace avg
