@@ -52,7 +52,9 @@ inline constexpr Grid kChoices{{130, 386, {700, 60}}, 1, 0, 75};
 inline constexpr Grid kGifts{{225, 352, kCard}, 3, 180};
 inline constexpr Grid kIngredients{{380, 125, kCard}, 3, 165};
 inline constexpr Spot kServe{660, 434, kPill};
-// In the column of the player's own buttons.
+// The text log's button is the sample's, in the column of the player's own.
+inline constexpr Spot kMenuButton{900, 28, {48, 48}};
 inline constexpr Spot kLogButton{900, 108, {48, 48}};
+inline constexpr Spot kScriptButton{900, 268, {48, 48}};
 
 }  // namespace avg::sample

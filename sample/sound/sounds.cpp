@@ -150,8 +150,8 @@ std::vector<SoundFile> make_sounds() {
         {"SE/error.wav", jingle(kBlip, "E4 . E4", 0.27, 0.25)},
         {"SE/radio.wav", jingle(kBlip, "A5 . A5 . A5 - -", 0.55, 0.18)},
         {"SE/chime.wav", jingle(kMusicBox, "C5 E5 G5 A5 C6 E6 G6", 1.7, 0.4)},
-        {"SE/thud.wav", slide(170, 0.3, 0.7)},
-        {"SE/gust.wav", rush(1.8, 900, 0.6)},
+        {"SE/thud.wav", slide(170, 0.3, 0.45)},
+        {"SE/gust.wav", rush(1.8, 900, 0.5)},
         {"Voice/pip_glad.wav", slide(880, 1.8, 0.25)},
         {"Voice/pip_worried.wav", slide(990, 0.7, 0.2)},
     };

@@ -17,7 +17,7 @@ using namespace script;
 enum Slot { kScenerySlot = 0, kChestnutSlot = 2, kPipSlot = 3, kCurtainSlot = 30 };
 
 constexpr auto kMoodNames = std::to_array<std::string_view>({"calm", "glad", "worried"});
-constexpr auto kChestnutName = "阿栗 Chestnut";
+constexpr auto kChestnutName = "阿果 Chestnut";
 constexpr Spot kChestnut{130, 92};
 constexpr Spot kPip{570, 160, {240, 240}};
 
@@ -37,8 +37,10 @@ PictureCommand show_pip(Mood mood) {
     return show_picture(kPipSlot, "Other/" + pip_picture(mood)).at(kPip.x, kPip.y);
 }
 
-PictureCommand pip_to_her_place(int ticks) {
-    return move_picture(kPipSlot, ticks).at(kPip.x, kPip.y);
+// A save keeps no running move, so the last step puts the picture at its goal in a loaded game too.
+Script glide(int slot, int x, int y, int zoom_percent, int ticks) {
+    const auto move = [&](int duration) { return move_picture(slot, duration).at(x, y).zoom(zoom_percent); };
+    return {move(ticks), wait(ticks), move(0)};
 }
 
 // Changes the scenery behind a curtain: a tiny picture of one colour, stretched over the screen.
@@ -59,6 +61,11 @@ Script change_scenery(Scenery scenery, std::string_view curtain, int closing_tic
     };
 }
 
+// The pause keeps a reader who is tapping through messages from choosing by accident.
+Script in_place_of_the_box(const Script& choice) {
+    return {clear_boxes(), wait(20), choice};
+}
+
 TextChoice choice_below(std::vector<TextOption> options) {
     return choice(std::move(options)).at(kChoices.first.x, kChoices.first.y);
 }
@@ -74,16 +81,17 @@ std::string pip_picture(Mood mood) {
 }
 
 Script narrate(std::string_view chinese, std::string_view english) {
-    return line(chinese, english);
+    return {clear_boxes(), line(chinese, english)};
 }
 
 Script chestnut(Mood mood, std::string_view chinese, std::string_view english) {
     const std::string face = fmt::format("chestnut_{}.png", kMoodNames.at(mood));
-    return {show_chestnut(mood), line(chinese, english).by(kChestnutName, kBark).face(face)};
+    return {clear_boxes(), show_chestnut(mood), line(chinese, english).by(kChestnutName, kBark).face(face)};
 }
 
 Script pip(Mood mood, std::string_view chinese, std::string_view english) {
     return {
+        clear_boxes(),
         show_pip(mood),
         play_voice(mood == kWorried ? "Voice/pip_worried.wav" : "Voice/pip_glad.wav"),
         line(chinese, english).by("米粒 Pip", kBark).face(pip_picture(mood)).shaking(kPipSlot),
@@ -94,7 +102,7 @@ Script pip(Mood mood, std::string_view chinese, std::string_view english) {
 }
 
 Say gran(std::string_view chinese, std::string_view english) {
-    return line(chinese, english).by("奶奶 Gran", kBark).in_window(1).box("radio.png").at(20, 34);
+    return line(chinese, english).by("奶奶 Gran", kBark).in_window(1).box("radio.png").at(410, 34);
 }
 
 Script clear_boxes() {
@@ -103,13 +111,17 @@ Script clear_boxes() {
 }
 
 Script ask(std::vector<TextOption> options) {
-    return {clear_boxes(), choice_below(std::move(options))};
+    return in_place_of_the_box(choice_below(std::move(options)));
 }
 
 Script ask_quickly(std::vector<TextOption> options, Script too_late) {
-    return {clear_boxes(), choice_below(std::move(options))
-                               .timeout(8, std::move(too_late))
-                               .time_bar("bar.png", "bar_fill.png", 270, kChoices.first.y - 44)};
+    return in_place_of_the_box(choice_below(std::move(options))
+                                   .timeout(8, std::move(too_late))
+                                   .time_bar("bar.png", "bar_fill.png", 270, kChoices.first.y - 44));
+}
+
+Script ask_to_pick(const std::vector<ImageOption>& options) {
+    return in_place_of_the_box(image_choice(options));
 }
 
 Script scene(Scenery scenery) {
@@ -126,11 +138,11 @@ Script music(Music music) {
 
 Script chestnut_enters(Mood mood) {
     return {show_chestnut(mood).at(kChestnut.x - 50, kChestnut.y).opacity(0),
-            move_picture(kChestnutSlot, 20).at(kChestnut.x, kChestnut.y), wait(20)};
+            glide(kChestnutSlot, kChestnut.x, kChestnut.y, 100, 20)};
 }
 
 Script pip_enters(Mood mood) {
-    return {show_pip(mood).at(kPip.x, kPip.y + 30).opacity(0), pip_to_her_place(20), wait(20)};
+    return {show_pip(mood).at(kPip.x, kPip.y + 30).opacity(0), glide(kPipSlot, kPip.x, kPip.y, 100, 20)};
 }
 
 Script pip_falls_from_the_sky() {
@@ -142,14 +154,21 @@ Script pip_falls_from_the_sky() {
         flash(kBlack, 10),
         shake(3, 9, 20),
         wait(40),
-        pip_to_her_place(30),
-        wait(30),
+        glide(kPipSlot, kPip.x, kPip.y, 100, 30),
     };
+}
+
+Script pip_is_blown_away() {
+    return {flash(kBlack, 14), shake(4, 9, 40), show_pip(kWorried), pip_flies_to(800, 120, 70, 24)};
+}
+
+Script pip_comes_back(int ticks) {
+    return {glide(kPipSlot, kPip.x, kPip.y, 100, ticks), show_pip(kCalm)};
 }
 
 Script pip_flies_to(int x, int y, int zoom_percent, int ticks) {
     const int half = kPip.size.width * zoom_percent / 200;
-    return {move_picture(kPipSlot, ticks).at(x - half, y - half).zoom(zoom_percent), wait(ticks)};
+    return glide(kPipSlot, x - half, y - half, zoom_percent, ticks);
 }
 
 Script pip_brightens(const Formula& amount) {

@@ -31,13 +31,14 @@ Script snowfall() {
         chestnut(kWorried, "灯芯湿透了，怎么点也点不着。",
                            "The wick is soaked through. It just won't catch."),
         play_se("SE/radio.wav"),
-        gran("阿栗，是奶奶。邮船快到礁石滩了。",
-             "Chestnut, it's Gran. The mail boat is near the reef."),
-        gran("怪了，我怎么看不见咱家的灯？",
-             "Funny thing, dear. I can't see our light."),
+        gran("阿果，是奶奶。",
+             "Chestnut, dear, it's Gran."),
+        gran("邮船快到礁石滩了。",
+             "The mail boat is near the reef."),
+        gran("怎么看不见咱家的灯？",
+             "Why can't I see our light?"),
         chestnut(kWorried, R"(马、\|马上就亮！奶奶你开慢一点！)",
                            "A-any minute now! Go slowly, Gran!"),
-        clear_boxes(),
         chestnut(kWorried, "怎么办？我这盏小提灯，连海滩都照不亮。",
                            "Oh dear. My lantern can't even light the beach."),
         narrate("就在这时，有什么东西从云里掉了下来。",
@@ -87,7 +88,9 @@ Script hot_tea() {
         chestnut(kCalm, "你来泡茶吧。三勺料，随你怎么配。",
                         "You make the tea. Three spoonfuls, as you like."),
         clear_boxes(),
+        show_float_buttons(false),
         menu(kTeaTable),
+        show_float_buttons(true),
         pip_brightens(var(kWarmth)),
         if_(var(kWarmth) == kPerfectWarmth, {
             pip(kGlad, "像把一整个夏天喝了下去！",
@@ -106,8 +109,7 @@ Script hot_tea() {
                         "A light needn't be big, if someone's looking for it."),
         narrate("你想送她点什么，给她壮壮胆。",
                 "You look around for a present to make her brave."),
-        clear_boxes(),
-        image_choice({
+        ask_to_pick({
             {kMitten, kGifts[0].x, kGifts[0].y, {
                 set(kGift, kMitten),
                 pip(kGlad, "一个带大拇指的睡袋！",
@@ -129,11 +131,10 @@ Script hot_tea() {
                 "She giggles, and even the corners of the room grow brighter."),
         fade_bgm(2),
         play_se("SE/radio.wav"),
-        gran("阿栗，我听见浪打礁石的声音了。",
-             "Chestnut, I can hear waves on the rocks."),
+        gran("我听见浪打礁石了。",
+             "I can hear waves on the rocks."),
         chestnut(kWorried, "奶奶……",
                            "Gran..."),
-        clear_boxes(),
         pip(kCalm, R"(带我上去吧。\w[20]我的光，借给你们。)",
                    "Take me up there. You can borrow my light."),
         jump(kTheLamp),
@@ -148,18 +149,16 @@ Script the_lamp() {
                 "Ninety-nine steps up, the great lens stands cold and dark."),
         chestnut_enters(kCalm),
         pip_enters(kCalm),
-        chestnut(kWorried, "当心，那扇窗的插销有点松——",
+        chestnut(kWorried, "当心，那扇窗的插销不太牢——",
                            "Careful, the latch on that window is a bit—"),
         play_se("SE/gust.wav"),
         weather(Sky::Wind),
-        flash(kBlack, 14),
-        shake(4, 9, 40),
-        pip_flies_to(800, 120, 70, 24),
+        pip_is_blown_away(),
         narrate("狂风撞开窗户，把米粒卷了起来！快！",
                 "The gale bursts in and whirls Pip away. Quick!"),
         ask_quickly({
             {"跳起来接住她  Jump and catch her", {
-                pip_flies_to(690, 280, 100, 16),
+                pip_comes_back(16),
                 pip_brightens(1),
                 narrate("接住了！她暖乎乎的，像刚出炉的小面包。",
                         "Got her! She is as warm as a bun from the oven."),
@@ -167,7 +166,7 @@ Script the_lamp() {
             {"扑过去关窗  Slam the window shut", {
                 weather(Sky::Clear),
                 play_se("SE/thud.wav"),
-                pip_flies_to(690, 280, 100, 40),
+                pip_comes_back(40),
                 pip_brightens(1),
                 narrate("砰！她像一片雪花，慢慢飘了下来。",
                         "Bang! She drifts back down like a snowflake."),
@@ -176,11 +175,11 @@ Script the_lamp() {
             pip_flies_to(190, 320, 70, 24),
             chestnut(kGlad, "接住啦！大尾巴就是干这个用的。",
                             "Got you! That's what a big tail is for."),
-            pip_flies_to(690, 280, 100, 24),
+            pip_comes_back(24),
         }),
         weather(Sky::Clear),
-        pip(kWorried, R"(海那么大，我只有\v[1]点光。够吗？)",
-                      R"(Such a big sea, and only \v[1] sparks. Is it enough?)"),
+        pip(kWorried, R"(海那么大，我只有这\v[1]点光。够吗？)",
+                      R"(Such a big sea. Are my \v[1] sparks enough?)"),
         chestnut(kCalm, "够。剩下的交给透镜，还有我们。",
                         "Plenty. The lens will do the rest. And so will we."),
         pip(kCalm, "好。我准备好了。",
@@ -200,9 +199,10 @@ Script the_lamp() {
         }),
         clear_boxes(),
         play_se("SE/radio.wav"),
-        gran("看见了！今晚的灯，怎么有股茶香？",
-             "There you are! Why does the light smell of tea?").at(50, 394),
-        clear_boxes(),
+        gran("看见了，看见了！",
+             "There it is! I see it!").at(400, 384),
+        gran("这灯光，怎么有股茶香？",
+             "But why does it smell of tea?").at(400, 384),
         narrate("邮船绕过礁石，稳稳地驶进了港湾。",
                 "The mail boat rounds the reef and slips safely into harbour."),
         scene(kLampRoom),
@@ -216,7 +216,7 @@ Script the_lamp() {
                    "I miss the sky, but I like it here. What do you say?"),
         show_float_buttons(false),
         ask({
-            {"回去吧，我们会抬头找你  Go. We'll look for you.", {
+            {"回去吧，我们会抬头找你  Go. We'll look up.", {
                 pip(kGlad, "说好了！每天晚上都要找！",
                            "Promise? Every single night!"),
                 call(kKeepsake),
@@ -241,7 +241,7 @@ Script keepsake() {
                        "I'm keeping the mitten, though. It's my quilt now.")),
         if_(var(kGift) == kBell,
             pip(kCalm, "以后听见铃铛响，就是我在说晚安。",
-                       "When you hear the bell, that's me saying good night.")),
+                       "When the bell rings, that's my good night to you.")),
         if_(var(kGift) == kBook,
             pip(kCalm, "我要在那本书的最后，添上今晚这一页。",
                        "I'm going to add tonight to the end of my book.")),
@@ -257,7 +257,7 @@ Script homeward_star() {
                 "She is not the brightest, but she is always the first one out."),
         narrate("奶奶把她画进了海图。水手们都叫她归航星。",
                 "Gran inked her onto the chart. Sailors all steer by her now."),
-        narrate("每年冬至，阿栗都在山坡上等一个喷嚏。",
+        narrate("每年冬至，阿果都在山坡上等一个喷嚏。",
                 "And every midwinter, Chestnut sits out and hopes for a sneeze."),
         set(global(kSawHomeStar), 1),
         narrate(R"(\c[255,212,119]结局一：归航星)",
@@ -303,10 +303,11 @@ Script farewell() {
 packer::FloatButton light_badge() {
     using packer::ElementKind;
     return {.x = 20,
-            .y = 336,
+            .y = 28,
             .element_list = {
                 {.image = "light_badge.png"},
-                {.ctype = ElementKind::Variable, .x = 54, .y = 8, .varIndex = kLight, .fontColor = kGold}}};
+                // Beside the picture, which would cover it.
+                {.ctype = ElementKind::Variable, .x = 56, .y = 8, .varIndex = kLight, .fontColor = kGold}}};
 }
 
 packer::FloatButton log_button() {
