@@ -14,9 +14,6 @@
 namespace avg {
 namespace {
 
-// More than fit on any screen. Characters without a width could otherwise pile up without end.
-constexpr std::size_t kMaxItems = 10'000;
-
 Vec2 measure(std::string_view text, int size) {
     const CanvasObject& field = Ex::Assets->TextTest;
     field.edit([&](CanvasProperties& object) {

@@ -27,6 +27,9 @@ enum class TextAlign { Left, Center };
 // on it becomes canvas objects under its owner, the sprite that was given it last.
 class Bitmap {
 public:
+    // More than fit on any screen. Characters without a width could otherwise pile up without end.
+    static constexpr std::size_t kMaxItems = 10'000;
+
     explicit Bitmap(PicturePtr picture);
     // A blank surface: it shows nothing, yet counts as opaque to the pointer.
     explicit Bitmap(PixelSize size, ZFont text_font = {});

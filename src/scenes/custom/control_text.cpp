@@ -36,21 +36,23 @@ struct Pen {
     Color color;
 };
 
-// Calls `put(character, pen, width)` for each character that is to be drawn.
+// Calls `put(character, pen, width)` for each character that is to be drawn, as far as a surface takes them.
 void lay_out(const std::string& marked_text, const Bitmap& calc_bitmap, Color color, const auto& put) {
+    const int line_height = calc_bitmap.line_height();
     Pen pen{.color = color};
     TextStream text(marked_text);
-    while (!text.empty()) {
+    for (std::size_t count = 0; count < Bitmap::kMaxItems && !text.empty();) {
         const std::string character = text.take_character();
         if (character.front() == TextCodes::kLineBreak.mark) {
             pen.x = 0;
-            pen.y += calc_bitmap.line_height();
+            pen.y += line_height;
         } else if (character.front() == TextCodes::kColor.mark) {
             pen.color = text.take_color().value_or(pen.color);
         } else if (character != "\n") {
             const int width = calc_bitmap.text_width(character);
             put(character, pen, width);
             pen.x += width;
+            ++count;
         }
     }
 }

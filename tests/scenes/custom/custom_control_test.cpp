@@ -1,4 +1,5 @@
 #include "scenes/screens.h"
+#include "support/empty_stage.h"
 
 namespace avg {
 namespace {
@@ -10,16 +11,14 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
 
-constexpr Color kRed{255, 0, 0, 255};
-constexpr Color kGreen{0, 255, 0, 255};
-constexpr Color kBlue{0, 0, 255, 255};
 constexpr skin::Box kSquare{0, 0, 100, 100};
 
 // A screen whose script runs one of `steps` a tick. The game's pictures are squares named after their colour,
 // and its three buttons are red, green and blue at rest.
 GameBuilder game_of(std::vector<packer::Control> controls, const std::vector<Script>& steps = {}) {
     GameBuilder game;
-    for (const auto& [name, color] : {std::pair{"red", kRed}, {"green", kGreen}, {"blue", kBlue}}) {
+    for (const auto& [name, color] :
+         {std::pair{"red", kPureRed}, {"green", kPureGreen}, {"blue", kPureBlue}}) {
         add_other(game, name, kSquare, color);
         game.picture(std::string("Graphics/Button/") + name, kSquare.size(), color).button({name, "red"});
     }
@@ -36,17 +35,18 @@ void open_screen(TestPlayer& player) {
 
 TEST(CustomControls, AStringFollowsItsMarkupAndItsVariable) {
     const std::string sentence = "A long line, with little i's, is still written to its very last letter.";
-    TestPlayer player{game_of({{.ctype = ControlKind::String, .x = 30, .y = 40, .index = 2, .color = kGreen}},
-                              {set_string(2, "Go\\Ml\nd\\n\\C[255,0,0]Red\\N\\c[oops]Still\\."),
-                               set_string(2, sentence), set_string(2, "")})};
+    TestPlayer player{
+        game_of({{.ctype = ControlKind::String, .x = 30, .y = 40, .index = 2, .color = kPureGreen}},
+                {set_string(2, "Go\\Ml\nd\\n\\C[255,0,0]Red\\N\\c[oops]Still\\."), set_string(2, sentence),
+                 set_string(2, "")})};
     open_screen(player);
 
     ASSERT_THAT(player.texts(), ElementsAre("Gold", "Red", "Still\\."));
     const std::vector<TestPlayer::TextLine> lines = player.lines();
     EXPECT_EQ(lines[0].position, (Vec2{30, 40}));
-    EXPECT_EQ(lines[0].color, kGreen);
+    EXPECT_EQ(lines[0].color, kPureGreen);
     EXPECT_EQ(lines[1].position.x, 30);
-    EXPECT_EQ(lines[1].color, kRed);
+    EXPECT_EQ(lines[1].color, kPureRed);
 
     player.tick();
     EXPECT_THAT(player.texts(), ElementsAre(sentence));
@@ -67,9 +67,9 @@ TEST(CustomControls, ANumberIsTextUnlessItsDigitsLoad) {
 
     player.tick();
     EXPECT_THAT(player.texts(), ElementsAre("4500", "4500"));
-    EXPECT_EQ(player.pixel({39, 150}), kRed);
+    EXPECT_EQ(player.pixel({39, 150}), kPureRed);
     EXPECT_EQ(player.pixel({41, 150}), kBlack);
-    EXPECT_EQ(player.pixel({39, 250}), kBlue);
+    EXPECT_EQ(player.pixel({39, 250}), kPureBlue);
 }
 
 TEST(CustomControls, APictureFollowsItsNameAndItsPosition) {
@@ -81,11 +81,11 @@ TEST(CustomControls, APictureFollowsItsNameAndItsPosition) {
          {set_string(0, "green"), set(3, 200), set(4, 300)},
          set_string(0, "missing")})};
     open_screen(player);
-    EXPECT_EQ(player.pixel({50, 50}), kRed);
+    EXPECT_EQ(player.pixel({50, 50}), kPureRed);
 
     player.tick();
-    EXPECT_EQ(player.pixel({50, 50}), kBlue);
-    EXPECT_EQ(player.pixel({200, 300}), kGreen);
+    EXPECT_EQ(player.pixel({50, 50}), kPureBlue);
+    EXPECT_EQ(player.pixel({200, 300}), kPureGreen);
     player.tick();
     EXPECT_EQ(player.pixel({200, 300}), kBlack);
 }
@@ -99,11 +99,11 @@ TEST(CustomControls, ABarFollowsItsValueAndItsMaximum) {
     for (const int filled : {30, 75, 100, 0}) {
         const Picture screen = player.screen();
         int green = 0;
-        while (screen.at(green, 50) == kGreen) ++green;
+        while (screen.at(green, 50) == kPureGreen) ++green;
         EXPECT_EQ(green, filled);
         player.tick();
     }
-    EXPECT_EQ(player.pixel({50, 50}), kRed);
+    EXPECT_EQ(player.pixel({50, 50}), kPureRed);
 }
 
 TEST(CustomControls, AButtonTakesItsPicturesFromTheGlobalList) {
@@ -111,12 +111,12 @@ TEST(CustomControls, AButtonTakesItsPicturesFromTheGlobalList) {
                               {set(0, 1), {}, set(0, 2)})};
     open_screen(player);
     player.tick();
-    EXPECT_EQ(player.pixel({50, 50}), kGreen);
-    EXPECT_EQ(player.pixel({150, 50}), kBlue);
-    EXPECT_EQ(player.pixel({250, 50}), kRed);
+    EXPECT_EQ(player.pixel({50, 50}), kPureGreen);
+    EXPECT_EQ(player.pixel({150, 50}), kPureBlue);
+    EXPECT_EQ(player.pixel({250, 50}), kPureRed);
 
     player.tick(3);
-    EXPECT_EQ(player.pixel({250, 50}), kGreen);
+    EXPECT_EQ(player.pixel({250, 50}), kPureGreen);
 }
 
 TEST(CustomControls, AButtonWithoutALayoutIsLoggedAndLeftOut) {

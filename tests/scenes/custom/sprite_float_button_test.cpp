@@ -1,4 +1,5 @@
 #include "scenes/screens.h"
+#include "support/empty_stage.h"
 
 namespace avg {
 namespace {
@@ -11,8 +12,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr int kGold = 0;
-constexpr Color kRed{255, 0, 0, 255};
-constexpr Color kBlue{0, 0, 255, 255};
 constexpr skin::Box kFirst{100, 100, 60, 60};
 constexpr skin::Box kSecond{300, 100, 60, 60};
 
@@ -24,8 +23,8 @@ packer::FloatButton group(std::vector<packer::FloatElement> elements, Script eve
 
 GameBuilder game_of(packer::FloatButton button, const Script& story = loop(wait(1))) {
     GameBuilder game = standard_game();
-    add_other(game, "red", kFirst, kRed);
-    add_other(game, "blue", kFirst, kBlue);
+    add_other(game, "red", kFirst, kPureRed);
+    add_other(game, "blue", kFirst, kPureBlue);
     add_other(game, "glass", kFirst, kTransparent);
     return game.float_button(std::move(button)).story(1, {show_float_buttons(true), story});
 }
@@ -44,21 +43,21 @@ void press_first(TestPlayer& player) {
 
 TEST(FloatingButtons, EveryElementRunsTheGroupsEventsAndShowsTheirResultAtOnce) {
     TestPlayer player{game_of(group({{.isStrImage = true, .indexOfImageStr = 1},
-                                     {.ctype = ElementKind::Variable, .x = 200, .fontColor = kRed},
+                                     {.ctype = ElementKind::Variable, .x = 200, .fontColor = kPureRed},
                                      {.ctype = ElementKind::String, .y = 200, .strIndex = 2},
                                      {.x = 400, .image = "missing"},
                                      {.x = 600, .image = "glass"}},
                                     {add(kGold, 10), set_string(1, "blue"), set_string(2, R"(Gold\n\V[1])")}),
                               {set_string(1, "red"), loop(wait(1))})};
     start(player);
-    EXPECT_EQ(player.pixel(kFirst.centre()), kRed);
+    EXPECT_EQ(player.pixel(kFirst.centre()), kPureRed);
 
     press_first(player);
     EXPECT_THAT(heard(player), Is(kClickSound));
-    EXPECT_EQ(player.pixel(kFirst.centre()), kBlue);
+    EXPECT_EQ(player.pixel(kFirst.centre()), kPureBlue);
     ASSERT_THAT(player.texts(), ElementsAre("10", "Gold", "10"));
     EXPECT_EQ(player.lines()[0].position, (Vec2{300, 100}));
-    EXPECT_EQ(player.lines()[0].color, kRed);
+    EXPECT_EQ(player.lines()[0].color, kPureRed);
 
     player.tap({305, 110});
     player.tap({190, 350});
@@ -74,8 +73,8 @@ TEST(FloatingButtons, APictureThatChangesStaysUnderTheElementsAfterIt) {
                               {set_string(0, "red"), loop(wait(1))})};
     start(player);
 
-    EXPECT_EQ(player.pixel(kFirst.along(0.25F)), kRed);
-    EXPECT_EQ(player.pixel(kFirst.along(0.75F)), kBlue);
+    EXPECT_EQ(player.pixel(kFirst.along(0.25F)), kPureRed);
+    EXPECT_EQ(player.pixel(kFirst.along(0.75F)), kPureBlue);
 }
 
 TEST(FloatingButtons, AreOutOfReachWhileParked) {
@@ -104,7 +103,7 @@ TEST(FloatingButtons, ComeBackAfterAFadedJumpButForTheirNumbers) {
     player.tap(kFirst.centre());
 
     EXPECT_EQ(player.variable(kGold), 1);
-    EXPECT_EQ(player.pixel(kFirst.centre()), kRed);
+    EXPECT_EQ(player.pixel(kFirst.centre()), kPureRed);
     EXPECT_THAT(player.texts(), ElementsAre("purse"));
 }
 
@@ -152,7 +151,7 @@ TEST(FloatingButtons, SaveAndLoadTheStoryWhereItStands) {
     player.choose("on");
     // The slot's thumbnail shows the button, at a tenth of its size.
     const skin::Box slot = kSlots.at(2);
-    EXPECT_EQ(player.screen().at(slot.x + kSlotThumbnail.x + 13, slot.y + kSlotThumbnail.y + 13), kRed);
+    EXPECT_EQ(player.screen().at(slot.x + kSlotThumbnail.x + 13, slot.y + kSlotThumbnail.y + 13), kPureRed);
     player.tap(kClose.centre());
     ASSERT_EQ(player.variable(kGold), 2);
 
@@ -163,7 +162,7 @@ TEST(FloatingButtons, SaveAndLoadTheStoryWhereItStands) {
     player.tick();
     EXPECT_THAT(player.texts(), ElementsAre("on"));
     EXPECT_EQ(player.global(0), 0);
-    EXPECT_EQ(player.pixel(kFirst.centre()), kRed);
+    EXPECT_EQ(player.pixel(kFirst.centre()), kPureRed);
 }
 
 }  // namespace

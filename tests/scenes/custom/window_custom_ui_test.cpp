@@ -1,4 +1,5 @@
 #include "scenes/screens.h"
+#include "support/slot_files.h"
 
 namespace avg {
 namespace {
@@ -159,6 +160,17 @@ TEST(CustomScreen, ASaveIsWrittenThoughItsScreenIsGoneBeforeTheCapture) {
 
     EXPECT_EQ(player.variable(kGold), 5);
     EXPECT_THAT(player.read_to_end(), ElementsAre("one"));
+}
+
+TEST(CustomScreen, OpensAndSavesThoughItsPreloadNeverEnds) {
+    TestPlayer player{
+        game_of({.preload_events = {save_slot(0), loop(wait(1))}, .controls = {button(0, {})}})};
+    open_screen(player);
+
+    EXPECT_THAT(player.log(), Contains(testing::HasSubstr("abandoned")).Times(1));
+    EXPECT_EQ(player.pixel({200, 24}), kChoiceButton.color());
+    EXPECT_THAT(text_of(frame_file(player.storage_dir(), 0)), testing::HasSubstr(R"("CuiIndex":"0")"));
+    EXPECT_TRUE(exists(thumbnail_file(player.storage_dir(), 0)));
 }
 
 TEST(CustomScreen, TheAppCanEndWhileAScriptWaitsForARequest) {

@@ -278,6 +278,21 @@ TEST(GameMenu, OpensEachWindowWhichThenClosesToTheStory) {
     }
 }
 
+TEST(GameMenu, IsNotInASavesThumbnailAsTheMessageWindowIs) {
+    TestPlayer player{with_system_buttons(standard_game()).story(1, say("one"))};
+    player.play_until_message("one");
+
+    player.tap(kMenuSwitch.centre());
+    player.tap(kMenuSave.centre());
+    player.tap(kSlots.at(0).centre());
+
+    const Picture screen = player.screen();
+    const int x = kSlots.area.x + kSlotThumbnail.x + kSlotThumbnail.width / 2;
+    const int y = kSlots.area.y + kSlotThumbnail.y;
+    EXPECT_EQ(screen.at(x, y + 5), kBlack);
+    EXPECT_EQ(screen.at(x, y + 50), kMessageBoxColor);
+}
+
 TEST(GameMenu, StandsOverTheStoryUntilAnEntryThatActsIsChosen) {
     constexpr Vec2 kSeventh{100, 110};
     TestPlayer player{with_system_buttons(standard_game())

@@ -14,9 +14,9 @@ GameBuilder with_title(const std::function<void(packer::Title&)>& edit) {
     });
 }
 
-// Stops after the tick that creates the module.
-void enter_title(TestPlayer& player) {
-    player.run_until([&] { return player.module() == ModuleList::EModuleTitle; });
+// Stops after the tick that creates the module, and answers the ticks that it took.
+int enter_title(TestPlayer& player) {
+    return player.run_until([&] { return player.module() == ModuleList::EModuleTitle; });
 }
 
 // Whether the tick `ticks` from now is the first to show the colour, or the first to show another one.
@@ -138,6 +138,18 @@ TEST(Title, WithoutMusicSilencesTheGamesAndStartsItAfresh) {
         EXPECT_EQ(player.variable(0), 1);
         player.read_to_end();
     }
+}
+
+TEST(Title, ComesBackWithItsLogoWhenTheStoryEnds) {
+    TestPlayer player{with_title([](packer::Title& title) { title.show_logo = true; })};
+    player.run_to_title();
+    player.tap(kTitleNewGame.centre());
+    player.play_until_message("start");
+
+    player.dismiss_message();
+
+    EXPECT_EQ(enter_title(player), 20 + 1);
+    EXPECT_TRUE(changes_after(player, 2 + 30, kLogoColor));
 }
 
 TEST(Title, QuitsAfterAFadeOf30Ticks) {
