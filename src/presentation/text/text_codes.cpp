@@ -13,14 +13,13 @@ char to_upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// Never in the middle of a character.
+}  // namespace
+
 void cut_off(std::string& text, std::size_t limit) {
     if (text.size() <= limit) return;
     while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0U) == 0x80U) --limit;
     text.resize(limit);
 }
-
-}  // namespace
 
 std::size_t ArgumentScanner::length_at(std::size_t start) {
     if (start + 2 >= _text.size() || _text[start] != '[' || _text[start + 1] == '\n') return 0;

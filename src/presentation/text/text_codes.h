@@ -47,6 +47,9 @@ inline constexpr std::array kAll{kLineBreak, kNothing, kColor,     kVariable, kG
                                  kWait,      kSpeed,   kShortWait, kLongWait, kAutoEnd, kStop};
 inline constexpr std::array kMarkup{kLineBreak, kNothing, kColor};
 
+// Shortens the text to at most `limit` bytes, never in the middle of a character.
+void cut_off(std::string& text, std::size_t limit);
+
 // Finds the arguments of one text, from left to right, in time linear in its length.
 class ArgumentScanner {
 public:

@@ -23,6 +23,10 @@ constexpr int kSlowestSpeed = 5;
 constexpr int kShortWaitTicks = 5;
 constexpr int kLongWaitTicks = 10;
 
+// Every box keeps its name and its text on the screen, so together these bound what a frame has to draw.
+constexpr std::size_t kMaxBoxes = 64;
+constexpr std::size_t kMaxNameBytes = 1024;
+
 TextStream gsub_text(const std::string& text) {
     return TextStream(ZLanguage::Convert(TextCodes::to_marks(text, TextCodes::kAll)));
 }
@@ -46,13 +50,15 @@ WindowMessage::~WindowMessage() {
 void WindowMessage::talk(const Event& ev) {
     const MessageFields& message = ev.message();
     show();
-    const int draw_sp_index = message.show_double ? message.msg_index : 0;
+    const bool has_room = _boxes.size() < kMaxBoxes || _boxes.contains(message.msg_index);
+    const int draw_sp_index = message.show_double && has_room ? message.msg_index : 0;
     _parts = &_boxes.try_emplace(draw_sp_index, draw_sp_index).first->second;
     _db_curr_event = message.message ? &ev : nullptr;
 
     surface().font.color = DataGame::Instance().system.font_talk_color;
     if (std::exchange(_has_typed, false)) surface().clear();
     NOW_NAME = expand_show_string(message.name_text.value_or(""));
+    TextCodes::cut_off(NOW_NAME, kMaxNameBytes);
     _parts->arrange(message, NOW_NAME);
     ModuleGame::Instance()._add_repaly(TextCodes::replace_text(message.message.value_or("")), NOW_NAME);
 }

@@ -221,5 +221,15 @@ TEST(MessageBox, TakesAnyIndexAndPosition) {
     EXPECT_THAT(player.read_to_end(), ElementsAre("a", "b", "c"));
 }
 
+TEST(MessageBox, EndlessBoxesAndNamesDoNotPileUp) {
+    Script story{set_string(0, std::string(5000, 'n'))};
+    for (int index = 1; index <= 100; ++index) story += say("").by(R"(\T[1])").in_window(index);
+    TestPlayer player{game_with({story, say("a").in_window(101)})};
+    show(player, "a");
+    const std::vector<std::string> texts = player.texts();
+    EXPECT_EQ(std::ranges::count(texts, std::string(1024, 'n')), 63);
+    EXPECT_THAT(texts, Contains("a"));
+}
+
 }  // namespace
 }  // namespace avg
