@@ -35,7 +35,7 @@ GameBuilder winding_game() {
         say("stalls"),
         choice({{"pick 1",
                  {mark("cheap"), choice({{"never", mark("never")}, {"pick 1", {mark("inner"), call(3)}}}),
-                  say("bought")}},
+                  mark("bought"), say("bought")}},
                 {"pick 2", {choice({{"pick 2", mark("dear")}, {"never", mark("never")}}), wait(2)}}}),
         add(kGold, var(kRound)),
     };
@@ -151,9 +151,10 @@ TEST(Resuming, ASaveAtAnyTickEndsAsTheUnbrokenRunDoes) {
         moments.push_back({text_of(frame_file(player.storage_dir(), 0)),
                            so_far.messages.size() - (player.message() ? 1 : 0)});
     });
-    ASSERT_EQ(unbroken.trail,
-              "market cheap inner deep then market dear else log screen clicked task timed late image saved "
-              "unknown last ");
+    ASSERT_EQ(
+        unbroken.trail,
+        "market cheap inner deep bought then market dear else log screen clicked task timed late image saved "
+        "unknown last ");
     ASSERT_THAT(unbroken.variables, ElementsAre(3, 113, 100));
 
     std::map<std::string, Ending> endings;
