@@ -79,6 +79,10 @@ bool GameStory::skip_choice() {
 bool GameStory::open_choice(const WindowBaseChoice& window) {
     if (window.IsFinish()) return skip_choice();
     const ChoiceFields& choice = _db_curr_event->choice();
+    // A frame that was saved at this choice may hold its block already. A second one would later be taken
+    // for that of an enclosing choice.
+    const auto* const open = _indent_stack.empty() ? nullptr : std::get_if<BranchInfo>(&_indent_stack.back());
+    if (open && std::ranges::equal(open->choice_jump_index, choice.a_jump_index)) _indent_stack.pop_back();
     _indent_stack.emplace_back(BranchInfo{choice.a_jump_index, choice.a_branch_end_jump_index});
     return true;
 }

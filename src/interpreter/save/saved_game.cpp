@@ -65,14 +65,15 @@ Json indent_node(const IndentStack& stack) {
 // Each called story nests inside its caller, so the node is built from the innermost outwards.
 Json logic_node(const CallStack& logic) {
     std::optional<Json> inner;
-    for (auto level = logic.rbegin(); level != logic.rend(); ++level) {
+    for (std::size_t place = logic.size(); place-- > 0;) {
+        const StoryState& level = logic[place];
         Json node = Json::object();
-        node.add("Depth", std::to_string(level->depth));
-        node.add("StoryId", std::to_string(level->story_id));
-        node.add("Pos", std::to_string(level->pos));
+        node.add("Depth", std::to_string(level.depth));
+        node.add("StoryId", std::to_string(level.story_id));
+        node.add("Pos", std::to_string(level.pos));
         node.add("IsHaveSub", flag_text(inner.has_value()));
         if (inner) node.add("Substory", std::move(*inner));
-        node.add("IndentStack", indent_node(level->indent_stack));
+        node.add("IndentStack", indent_node(level.indent_stack));
         inner = std::move(node);
     }
     return std::move(inner).value_or(Json::object());

@@ -171,6 +171,15 @@ TEST_F(ForeignFrame, KeepsATextWhoseBarWasWrittenAsItStands) {
     EXPECT_EQ(player.string(4), "a\x02\n");
 }
 
+TEST_F(ForeignFrame, MayHoldTheBlockOfTheChoiceThatWasWaiting) {
+    restart_with_frame(player, changed(R"("StoryId":"2", "Pos":"3")", R"("StoryId":"2", "Pos":"0")"));
+    player.load(0);
+    player.choose("y");
+    player.save(1);
+    EXPECT_EQ(saved_frame(player, 1)["Logic"]["Substory"]["IndentStack"].to_line(),
+              R"({"length":"1", "0":"2|2|2|5|7|"})");
+}
+
 TEST_F(ForeignFrame, APosPastTheEndEndsThatStory) {
     restart_with_frame(player,
                        changed(R"("StoryId":"2", "Pos":"3")", R"("StoryId":"2", "Pos":"2147483647")"));
