@@ -142,8 +142,7 @@ TEST(Decoding, Variables) {
     auto v = variable(VARIABLE_OP, {1, 2, 2, "9|3", "unread", 1});
     EXPECT_THAT(numbers(v.vid, v.op, v.vtype, v.rand_min, v.rand_max, v.vid_is_index),
                 ElementsAre(1, 2, 2, 3, 9, 1));
-    for (const int kind : {0, 5, 10})
-        EXPECT_THAT(variable(VARIABLEEX_OP, {0, 0, kind, 7}).vvalue, FieldsAre("7", 7));
+    for (const int kind : {0, 5}) EXPECT_EQ(variable(VARIABLEEX_OP, {0, 0, kind, 7}).vvalue.number, 7);
     EXPECT_EQ(variable(VARIABLE_OP, {0, 0, 1, 7}).other_vid, 7);
     EXPECT_EQ(variable(VARIABLE_OP, {0, 0, 3, 7}).global_vid, 7);
     EXPECT_EQ(variable(VARIABLE_OP, {0, 0, 4, 7}).other_vid_index, 7);
@@ -155,7 +154,9 @@ TEST(Decoding, Variables) {
     v = variable(VARIABLE_EX, {8, 1, 9, "5|4", 0, 0, 3, 2, "7|6"});
     EXPECT_THAT(numbers(v.vid_is_ex, v.vid, v.task_id, v.task_value, v.rand_min2, v.rand_max2),
                 ElementsAre(0, 8, 5, 4, 6, 7));
-    EXPECT_EQ(v.vvalue.text + " " + v.vvalue2.text, "5|4 7|6");
+    v = variable(VARIABLE_EX, {8, 1, 7, "n|3,v|x", 0, 0, 3, 8, ""});
+    EXPECT_THAT(v.vvalue.list, ElementsAre(FieldsAre("n", 3), FieldsAre("v", 0)));
+    EXPECT_THAT(v.vvalue2.list, ElementsAre(FieldsAre("", 0)));
 
     EXPECT_EQ(variable(INPUT_VARIABLE, {7}).recv_vid, 7);
     EXPECT_EQ(variable(STRING_OP, {7}).sid, 7);

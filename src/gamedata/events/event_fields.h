@@ -122,10 +122,10 @@ enum class OperandKind : int {
     Task = 9,
 };
 
-// A text argument that is mostly read as a number, converted once.
+// The text of an operand, converted once. Whatever in it should be a number and is none counts as 0.
 struct ValueText {
-    std::string text;
-    int number = 0;  // 0 when the text is none
+    int number = 0;
+    std::vector<ListEntry> list;  // for Largest and Smallest, and then never empty
 };
 
 // VARIABLE_OP, VARIABLEEX_OP, VARIABLE_EX, INPUT_VARIABLE, STRING_OP and INTERNAL_STRING_INDEX_OP.

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/support/numbers.h"
-#include "core/support/utils.h"
+#include "core/support/z_array_list.h"
 #include "interpreter/state/game_temp.h"
 #include "interpreter/state/game_variables.h"
 #include "interpreter/state/global_variables.h"
@@ -61,30 +61,21 @@ int value_of(const Operand& operand) {
 }
 
 std::optional<int> value_of(const ListEntry& entry) {
-    if (entry.type == "n") return entry.value;
-    if (entry.type == "v") return GameVariables::Instance().Get(entry.value);
-    if (entry.type == "x") return GlobalVariables::Instance().Get(entry.value);
-    if (entry.type == "s") return GameVariables::Instance().GetIndirect(entry.value);
-    return std::nullopt;
-}
-
-// "n|3,v|0": never empty.
-std::vector<ListEntry> parse_list(std::string_view text) {
-    std::vector<ListEntry> entries;
-    for (const std::string_view item : Utils::Split(text, ',')) {
-        const auto parts = Utils::Split(item, '|');
-        entries.push_back(
-            {std::string(parts[0]), parts.size() > 1 ? Utils::ParseInt(parts[1]).value_or(0) : 0});
+    if (entry.type.size() != 1) return std::nullopt;
+    switch (entry.type.front()) {
+        case 'n': return entry.value;
+        case 'v': return GameVariables::Instance().Get(entry.value);
+        case 'x': return GlobalVariables::Instance().Get(entry.value);
+        case 's': return GameVariables::Instance().GetIndirect(entry.value);
+        default: return std::nullopt;
     }
-    return entries;
 }
 
 // An operand of VARIABLE_EX, which may also be a list.
-int extended_value(const Operand& operand, std::string_view text, bool is_second) {
+int extended_value(const Operand& operand, std::span<const ListEntry> list, bool is_second) {
     const bool largest = operand.kind == OperandKind::Largest;
     if (!largest && operand.kind != OperandKind::Smallest) return value_of(operand);
-    const std::vector<ListEntry> entries = parse_list(text);
-    return list_extreme(entries, largest, is_second ? entries.front().value : 0);
+    return list_extreme(list, largest, is_second ? list.front().value : 0);
 }
 
 }  // namespace
@@ -115,10 +106,10 @@ int simple_operand(const VariableFields& fields) {
 int combined_operands(const VariableFields& f) {
     const int x =
         extended_value({f.vtype, f.vvalue.number, f.rand_min1, f.rand_max1, f.task_id, f.task_value},
-                       f.vvalue.text, /*is_second=*/false);
+                       f.vvalue.list, /*is_second=*/false);
     const int y =
         extended_value({f.vtype2, f.vvalue2.number, f.rand_min2, f.rand_max2, f.task_id2, f.task_value2},
-                       f.vvalue2.text, /*is_second=*/true);
+                       f.vvalue2.list, /*is_second=*/true);
     switch (f.op2) {
         case Combination::Add: return apply_operation(x, Operation::Add, y);
         case Combination::Subtract: return apply_operation(x, Operation::Subtract, y);
