@@ -30,6 +30,11 @@ void AvgSound::bgm_stop() {
     Audio::bgm_stop();
 }
 
+void AvgSound::bgm_fade(float ms) {
+    GameSystem::Instance().curr_bgm_filename.clear();
+    Audio::bgm_fade(ms);
+}
+
 void AvgSound::se_click() {
     play_system_sound(DataGame::Instance().system.se_click);
 }

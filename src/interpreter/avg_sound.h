@@ -11,6 +11,8 @@ struct AvgSound {
     // Asking for the music that is playing changes only its volume.
     static void bgm_play(std::string_view path, AudioClipPtr clip, int volume);
     static void bgm_stop();
+    // The music counts as over at once, so that no save brings it back.
+    static void bgm_fade(float ms);
 
     static void se_click();
     static void se_cancel();

@@ -95,7 +95,7 @@ void GameStory::pop_inst(bool isn) {
             _held = true;
             return;
         }
-        if (command->start && (this->*command->start)()) {
+        if (start(*command)) {
             if (!_sub_story) _curr_inst = command;
             return;
         }
@@ -108,6 +108,14 @@ void GameStory::fetch_event() {
     if (!_db_curr_event) return;
     ++_curr_event_index;
     spend(1 + _db_curr_event->argv.text_bytes() / kBytesPerEvent);
+}
+
+// Answers whether the command blocks. One that logs pays for it, or a fault in a loop would flood the log.
+bool GameStory::start(const GameInstruction& command) {
+    const std::size_t lines_before = ZDebug::lines_written();
+    const bool blocks = command.start && (this->*command.start)();
+    if (ZDebug::lines_written() != lines_before) spend(kLogCost);
+    return blocks;
 }
 
 // The flags are shared, but only the interpreter that raised them waits for them and clears them.

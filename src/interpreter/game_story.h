@@ -55,7 +55,10 @@ private:
 
     // The most that one tick runs, counted in plain events; a command that costs much more is charged for it.
     static constexpr int kEventsPerTick = 250'000;
-    static constexpr int kLoadCost = 500;
+    static constexpr int kLogCost = 50;
+    static constexpr int kWeatherCost = 50;
+    static constexpr int kSoundCost = 500;
+    static constexpr int kPictureLoadCost = 4'000;  // one tick can still fill every slot
     static constexpr int kSaveCost = 2'500;
     static constexpr std::size_t kBytesPerEvent = 256;
 
@@ -65,6 +68,7 @@ private:
     void update_normal();
     void pop_inst(bool isn);
     void fetch_event();
+    bool start(const GameInstruction& command);
     void release_request();
     void enter_story(const Story& story);
     void jump_to(int target);
@@ -75,6 +79,8 @@ private:
     // commands/flow_commands.cpp
     template <typename Record>
     std::optional<Record> aux_fetch();
+    template <typename Record>
+    bool end_branch();
     bool enter_if(bool holds);
     bool inst_if_start();
     bool inst_if_need_req();

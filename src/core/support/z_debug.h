@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 
 #include <fmt/core.h>
@@ -15,8 +16,15 @@ public:
 
     template <typename... Args>
     static void Log(fmt::format_string<Args...> format, Args&&... args) {
-        if (EnableLog) write_log(fmt::format(format, std::forward<Args>(args)...));
+        if (!EnableLog) return;
+        ++_lines_written;
+        write_log(fmt::format(format, std::forward<Args>(args)...));
     }
+
+    static std::size_t lines_written() { return _lines_written; }
+
+private:
+    static inline std::size_t _lines_written = 0;
 };
 
 }  // namespace avg

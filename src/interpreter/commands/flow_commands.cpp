@@ -4,6 +4,7 @@
 #include "core/audio/audio.h"
 #include "core/modules/module_mgr.h"
 #include "gamedata/data_game.h"
+#include "interpreter/avg_sound.h"
 #include "interpreter/commands/conditions.h"
 #include "interpreter/game_story.h"
 #include "interpreter/state/game_temp.h"
@@ -24,7 +25,8 @@ bool is_loop(const IndentRecord& record) {
 
 }  // namespace
 
-// Closes the innermost block of that kind, and every block that is open inside it.
+// Closes the innermost block of that kind, and every block that is open inside it. Logs only when no block
+// at all is open.
 template <typename Record>
 std::optional<Record> GameStory::aux_fetch() {
     if (_indent_stack.empty()) log_outside_block<Record>();
@@ -34,6 +36,18 @@ std::optional<Record> GameStory::aux_fetch() {
         _indent_stack.pop_back();
     }
     return found;
+}
+
+// The marker that starts the next branch is reached only at the end of the one that was taken.
+template <typename Record>
+bool GameStory::end_branch() {
+    const bool had_blocks = !_indent_stack.empty();
+    if (const auto block = aux_fetch<Record>()) {
+        jump_to(block->finish_jump_index);
+    } else if (had_blocks) {
+        log_outside_block<Record>();
+    }
+    return false;
 }
 
 bool GameStory::enter_if(bool holds) {
@@ -69,10 +83,8 @@ bool GameStory::inst_if_ex_need_req() {
     return requested;
 }
 
-// Reached only at the end of the branch that was taken.
 bool GameStory::inst_else_start() {
-    if (const auto block = aux_fetch<IFInfo>()) jump_to(block->finish_jump_index);
-    return false;
+    return end_branch<IFInfo>();
 }
 
 bool GameStory::inst_if_end_start() {
@@ -112,10 +124,8 @@ bool GameStory::inst_loopbreak_start() {
     return false;
 }
 
-// Reached only at the end of the option above it.
 bool GameStory::inst_choice_item_start() {
-    if (const auto block = aux_fetch<BranchInfo>()) jump_to(block->finish_jump_index);
-    return false;
+    return end_branch<BranchInfo>();
 }
 
 bool GameStory::inst_choice_end_start() {
@@ -159,7 +169,7 @@ bool GameStory::inst_callstory_start() {
 
 bool GameStory::inst_totitle_start() {
     SpritesetScreen::Instance().screen_fade_out(30);
-    if (_db_curr_event->flow().fadeout_bgm) Audio::bgm_fade(2000);
+    if (_db_curr_event->flow().fadeout_bgm) AvgSound::bgm_fade(2000);
     Audio::bgs_fade(300);
     ModuleMgr::Instance().ChangeToModule(ModuleList::title_or_start(DataGame::Instance().system.skip_title));
     return true;

@@ -29,7 +29,7 @@ void place(ZSprite& sprite, const PictureFields& fields) {
 }  // namespace
 
 BitmapPtr GameStory::load_picture(const std::string& path) {
-    if (!ZoCache::is_have_resource(path)) spend(kLoadCost);
+    if (!ZoCache::is_have_resource(path)) spend(kPictureLoadCost);
     return PictureSlots::load_picture(path);
 }
 
@@ -94,6 +94,7 @@ bool GameStory::inst_hidepicture_start() {
 }
 
 bool GameStory::inst_weather_start() {
+    spend(kWeatherCost);
     SpritesetScreen::Instance().weather().set_type(_db_curr_event->effect().weather_type);
     return false;
 }
@@ -116,7 +117,7 @@ bool GameStory::inst_flash_start() {
 bool GameStory::inst_trans_start_start() {
     const EffectFields& fields = _db_curr_event->effect();
     if (fields.vtype == 0) {
-        spend(kLoadCost);
+        spend(kPictureLoadCost);
         SpritesetScreen::Instance().start_transition(fields.duration, fields.filename);
     }
     return true;

@@ -3,7 +3,6 @@
 #include "core/support/numbers.h"
 #include "interpreter/avg_sound.h"
 #include "interpreter/game_story.h"
-#include "interpreter/state/game_system.h"
 #include "interpreter/state/global_variables.h"
 
 namespace avg {
@@ -12,7 +11,7 @@ namespace avg {
 AudioClipPtr GameStory::load_sound() {
     const std::string& path = _db_curr_event->sound().filename;
     if (path.empty()) return nullptr;
-    spend(kLoadCost);
+    spend(kSoundCost);
     return ModuleMgr::Cache().load_sound(path);
 }
 
@@ -42,9 +41,7 @@ bool GameStory::inst_playbgs_start() {
 }
 
 bool GameStory::inst_fadebgm_start() {
-    // A save from here on must not bring the music back.
-    GameSystem::Instance().curr_bgm_filename.clear();
-    Audio::bgm_fade(to_float(_db_curr_event->sound().seconds) * 1000);
+    AvgSound::bgm_fade(to_float(_db_curr_event->sound().seconds) * 1000);
     return false;
 }
 
