@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -40,22 +39,6 @@ public:
         : TestPlayer(game.design_size(kSize).story(1, script::loop(script::wait(1000)))) {
         run_to_story();
         clear_log();
-    }
-
-    // The smallest rectangle around all that is not black, in the window's pixels.
-    Rect drawn_area() {
-        const Picture frame = screen();
-        PixelBox box{frame.width(), frame.height(), 0, 0};
-        for (int y = 0; y < frame.height(); ++y) {
-            for (int x = 0; const Color pixel : frame.row(y)) {
-                if (pixel != kBlack) {
-                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
-                }
-                ++x;
-            }
-        }
-        if (box.bottom == 0) return {};
-        return {to_float(box.left), to_float(box.top), to_float(box.width()), to_float(box.height())};
     }
 };
 

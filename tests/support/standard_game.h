@@ -76,6 +76,9 @@ inline constexpr Button kTitleMusicGallery{{60, 300, 160, 40}, 25};
 inline constexpr Button kTitleSettings{{60, 360, 160, 40}, 30};
 inline constexpr Button kTitleExit{{60, 420, 160, 40}, 35};
 
+// A point on the built-in button that opens the game menu, once the system buttons are switched on.
+inline constexpr Vec2 kSystemMenuButton{920, 48};
+
 inline constexpr Color kMenuColor{20, 80, 40, 255};
 inline constexpr Button kMenuSave{{400, 90, 160, 40}, 40};
 inline constexpr Button kMenuLoad{{400, 150, 160, 40}, 45};

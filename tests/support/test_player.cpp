@@ -215,6 +215,21 @@ Color TestPlayer::pixel(Vec2 point) {
     return screen().at(clamp_to_int(point.x * scale), clamp_to_int(point.y * scale));
 }
 
+Rect TestPlayer::drawn_area() {
+    const Picture frame = screen();
+    PixelBox box{frame.width(), frame.height(), 0, 0};
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; const Color pixel : frame.row(y)) {
+            if (pixel != kBlack) {
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
+            }
+            ++x;
+        }
+    }
+    if (box.bottom == 0) return {};
+    return {to_float(box.left), to_float(box.top), to_float(box.width()), to_float(box.height())};
+}
+
 void TestPlayer::write_png(const std::filesystem::path& file) {
     put_file(file, as_text(screen().encode_png()));
 }

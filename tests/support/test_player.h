@@ -99,6 +99,8 @@ public:
     std::vector<std::string> texts();
     Picture screen() { return platform().capture(); }
     Color pixel(Vec2 point);
+    // The smallest rectangle around all that is not black, in the window's pixels.
+    Rect drawn_area();
     void write_png(const std::filesystem::path& file);
 
     // Mixes the next few milliseconds, and answers the last sample. Sound moves on only through this and
