@@ -40,6 +40,7 @@ Button check_box(const std::string& name, Spot spot) {
 
 std::vector<Button> buttons(const std::vector<std::string>& names, const Grid& grid = {}) {
     std::vector<Button> list;
+    list.reserve(names.size());
     for (int index = 0; const std::string& name : names) list.push_back(button(name, grid[index++]));
     return list;
 }
