@@ -67,14 +67,23 @@ bool end_task(const std::string& key) {
     return !shared.object_hash.contains(key);
 }
 
+void drop_oldest(RecencyList& list) {
+    shared.object_hash.erase(list.paths.front());
+    list.paths.erase(list.paths.begin());
+}
+
+// What is merely remembered never keeps a picture that is needed from loading.
+void make_room_for_a_picture() {
+    while (!Picture::has_room_for(Picture::kLargestSquare) && !shared.pictures.paths.empty()) {
+        drop_oldest(shared.pictures);
+    }
+}
+
 void store(const std::string& key, Resource resource, RecencyList& list) {
     shared.object_hash.SetItem(key, std::move(resource));
     if (list.kept.contains(key)) return;
     list.move_to_end(key);
-    if (list.paths.size() > list.limit) {
-        shared.object_hash.erase(list.paths.front());
-        list.paths.erase(list.paths.begin());
-    }
+    if (list.paths.size() > list.limit) drop_oldest(list);
 }
 
 void log_invalid(const std::string& key) {
@@ -132,17 +141,19 @@ bool ZoCache::add_task(std::string_view path, Finish finish) {
 
 void ZoCache::add_bitmap(std::optional<Bytes> bytes, const std::string& key) {
     if (!end_task(key) || !bytes) return;
+    make_room_for_a_picture();
     if (isActiveImage(key)) {
         KpfLoader(onKpfComplete, key).loadBytes(*bytes);
         return;
     }
 
     auto picture = Picture::decode(*bytes);
-    if (!picture) {
+    const auto size = ResourceMap::Instance().GetPicSize(key);
+    if (!picture || (size && !Picture::has_room_for(*size))) {
         log_invalid(key);
         return;
     }
-    if (const auto size = ResourceMap::Instance().GetPicSize(key)) ZTextureScale::Bilinear(*picture, *size);
+    if (size) ZTextureScale::Bilinear(*picture, *size);
     store(key, std::make_shared<Bitmap>(std::make_shared<const Picture>(std::move(*picture))),
           shared.pictures);
 }

@@ -16,7 +16,8 @@ namespace avg {
 namespace {
 
 constexpr int kMaxSide = 16384;
-constexpr int kMaxPixels = 64'000'000;
+constexpr int kMaxPixels = Picture::kLargestSquare.width * Picture::kLargestSquare.height;
+constexpr std::size_t kMaxPixelsInAll = 250'000'000;
 // A PNG's texts and colour profiles are compressed too, and could unpack to any size.
 constexpr std::size_t kMaxMetadataBytes = 32 << 20;
 constexpr int kPngCompressionLevel = 3;
@@ -36,7 +37,7 @@ std::optional<Picture> decode_png(ByteView bytes) {
         return std::nullopt;
     }
     const PixelSize size{static_cast<int>(header.width), static_cast<int>(header.height)};
-    if (!Picture::is_valid_size(size)) return std::nullopt;
+    if (!Picture::has_room_for(size)) return std::nullopt;
 
     Picture picture{size};
     if (spng_decode_image(png.get(), picture.row(0).data(), pixel_count(size) * sizeof(Color), SPNG_FMT_RGBA8,
@@ -67,7 +68,7 @@ std::optional<Picture> decode_jpeg(ByteView bytes) {
     // A header that cannot be read leaves the size invalid.
     tjDecompressHeader3(jpeg.get(), bytes.data(), bytes.size(), &size.width, &size.height, &subsampling,
                         &color_space);
-    if (!Picture::is_valid_size(size)) return std::nullopt;
+    if (!Picture::has_room_for(size)) return std::nullopt;
 
     Picture picture{size};
     if (tjDecompress2(jpeg.get(), bytes.data(), bytes.size(),
@@ -84,6 +85,10 @@ std::optional<Picture> decode_jpeg(ByteView bytes) {
 bool Picture::is_valid_size(PixelSize size) {
     return size.width >= 1 && size.height >= 1 && size.width <= kMaxSide && size.height <= kMaxSide &&
            size.width * size.height <= kMaxPixels;
+}
+
+bool Picture::has_room_for(PixelSize size) {
+    return is_valid_size(size) && Claim::total + pixel_count(size) <= kMaxPixelsInAll;
 }
 
 std::optional<Picture> Picture::decode(ByteView bytes) {
