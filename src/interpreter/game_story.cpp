@@ -20,7 +20,8 @@ GameStory::GameStory(const Story& story, GameStory& caller)
       _events(&story.events),
       _mode(caller._mode),
       _root(caller._root),
-      _call_depth(caller._call_depth + 1) {}
+      _call_depth(caller._call_depth + 1),
+      _outer_blocks(caller.open_blocks()) {}
 
 GameStory::~GameStory() {
     release_request();
@@ -29,16 +30,20 @@ GameStory::~GameStory() {
 void GameStory::run_at_once(const EventList& script) {
     GameStory interpreter(script);
     interpreter._mode = Mode::AtOnce;
-    interpreter._budget = kEventsPerTick;
+    // One tap runs a list for each floating element under it, and there may be hundreds.
+    int& spent_in_tick = GameTemp::Instance().events_run_at_once;
+    const int budget = std::min(kEventsPerTick, kListsPerTick * kEventsPerTick - spent_in_tick);
+    interpreter._budget = budget;
     // A load is the end of the game that the script belongs to.
     while (!interpreter.is_finish() && !GameTemp::Instance().is_loading()) {
         if (interpreter._budget <= 0) {
             ZDebug::Log("A script that does not end is abandoned.");
-            return;
+            break;
         }
         interpreter.step();
         WaitAsyncLoading::serve_task_and_time();
     }
+    spent_in_tick += budget - interpreter._budget;
 }
 
 void GameStory::update() {

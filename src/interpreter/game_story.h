@@ -61,6 +61,10 @@ private:
     static constexpr int kPictureLoadCost = 4'000;  // one tick can still fill every slot
     static constexpr int kSaveCost = 2'500;
     static constexpr std::size_t kBytesPerEvent = 256;
+    // So many endless lists are run at once before a tick has no room for another.
+    static constexpr int kListsPerTick = 4;
+    // In all the calls together. A story that calls itself would multiply its own by a thousand.
+    static constexpr std::size_t kMaxOpenBlocks = 50'000;
 
     static const GameInstruction* command_for(Inst code);
 
@@ -74,6 +78,7 @@ private:
     void jump_to(int target);
     int resume_index() const;
     bool is_choosing() const;
+    std::size_t open_blocks() const { return _outer_blocks + _indent_stack.size(); }
     void spend(std::size_t cost);
 
     // commands/flow_commands.cpp
@@ -128,6 +133,7 @@ private:
 
     // commands/picture_commands.cpp
     BitmapPtr load_picture(const std::string& path);
+    std::string picture_name(int string_index);
     bool inst_showpicture_start();
     bool inst_showpicture_active_start();
     bool inst_movepicture_start();
@@ -167,6 +173,7 @@ private:
     Mode _mode;
     GameStory& _root;  // the outermost interpreter, which keeps the tick's budget
     std::size_t _call_depth = 0;
+    std::size_t _outer_blocks = 0;  // those that its callers have open
     int _budget = 0;
 
     int _curr_event_index = 0;  // of the next event to fetch

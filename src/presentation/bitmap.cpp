@@ -73,7 +73,7 @@ void Bitmap::draw_picture(int x, int y, const PicturePtr& picture, const Rect& s
 
 CanvasObject Bitmap::add_item(int x, int y) {
     if (!_owner_sprite || x < 0 || y < 0 || x > width() || y > height()) return {};
-    if (_text_items.size() >= kMaxItems) return {};
+    if (_text_items.size() >= kMaxItems || ZoText::is_exhausted()) return {};
     const CanvasObject& item = _text_items.emplace_back(ZoText::BindText(_owner_sprite->object()));
     item.edit([&](CanvasProperties& object) { object.position = {to_float(x), to_float(y)}; });
     return item;

@@ -159,8 +159,8 @@ bool GameStory::inst_callstory_start() {
     const Story* const story = DataGame::Instance().getStoryFromId(story_id);
     if (!story) {
         ZDebug::Log("无效指令：呼叫的剧情ID不存在。");
-    } else if (_call_depth >= kMaxCallDepth) {
-        ZDebug::Log("Calls are nested {} deep; the call of story {} is skipped.", kMaxCallDepth, story_id);
+    } else if (_call_depth >= kMaxCallDepth || open_blocks() > kMaxOpenBlocks) {
+        ZDebug::Log("Calls are nested {} deep; the call of story {} is skipped.", _call_depth, story_id);
     } else {
         _sub_story = std::make_unique<GameStory>(*story, *this);
     }

@@ -4,6 +4,7 @@
 #include "platform/support/unicode.h"
 #include "presentation/design_area.h"
 #include "presentation/screen/spriteset_screen.h"
+#include "presentation/text/text_codes.h"
 
 namespace avg {
 namespace {
@@ -33,14 +34,17 @@ BitmapPtr GameStory::load_picture(const std::string& path) {
     return PictureSlots::load_picture(path);
 }
 
+std::string GameStory::picture_name(int string_index) {
+    return std::string(TextCodes::field_text(expand(GameStrings::Instance().Get(string_index))));
+}
+
 bool GameStory::inst_showpicture_start() {
     const PictureFields& fields = _db_curr_event->picture();
     ZSprite* const sprite = pictures().get_picture(fields.pid);
     if (!sprite) return false;
 
-    const std::string path = fields.use_string
-                                 ? Folder::kOther + expand(GameStrings::Instance().Get(fields.string_id))
-                                 : fields.filename;
+    const std::string path =
+        fields.use_string ? Folder::kOther + picture_name(fields.string_id) : fields.filename;
     sprite->set_bitmap(load_picture(path));
     sprite->set_path(to_lower(path));
     place(*sprite, fields);
@@ -54,7 +58,7 @@ bool GameStory::inst_showpicture_active_start() {
     if (!sprite) return false;
 
     // An empty string keeps the picture, for a command that only changes the actions.
-    const std::string name = fields.use_string ? expand(GameStrings::Instance().Get(fields.string_id)) : "";
+    const std::string name = fields.use_string ? picture_name(fields.string_id) : "";
     if (!fields.use_string || !name.empty()) {
         sprite->set_path(fields.use_string ? Folder::kOther + name : fields.filename);
         sprite->set_bitmap(load_picture(sprite->path()));

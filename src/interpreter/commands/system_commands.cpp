@@ -61,6 +61,8 @@ bool GameStory::event_saveload() {
     if (fields.sl != kSave) return false;
 
     spend(kSaveCost);
+    // The slot is written at the end of the frame, so a second save would write the same again.
+    if (_mode == Mode::AtOnce && !GameTemp::Instance().slots_saved_at_once.insert(slot).second) return false;
     isEventScreenshot = std::make_shared<bool>(false);
     ModuleGame::save_slot(slot, [is_over = isEventScreenshot] { *is_over = true; });
     return _mode != Mode::AtOnce;

@@ -20,6 +20,9 @@
 namespace avg {
 namespace {
 
+// An ordinary frame has a few kilobytes. A story can fill any number of slots with megabytes.
+constexpr std::size_t kMaxKeptFrameBytes = 128 << 10;
+
 std::string frame_file_prefix() {
     return fmt::format("{}Savedata", Ex::shortAlias);
 }
@@ -53,7 +56,19 @@ std::optional<OPerationFrame::Slot> parse_slot(std::string_view text) {
     if (!frame) return std::nullopt;
     auto game = SavedGame::read(*frame);
     return OPerationFrame::Slot{SaveHeader::read(*frame),
-                                game ? std::make_shared<const SavedGame>(std::move(*game)) : nullptr};
+                                game ? std::make_shared<const SavedGame>(std::move(*game)) : nullptr,
+                                text.size() > kMaxKeptFrameBytes};
+}
+
+std::shared_ptr<const SavedGame> read_game(int index) {
+    const auto text = Platform::Instance().storage().read(frame_file(index));
+    const auto slot = text ? parse_slot(as_text(*text)) : std::nullopt;
+    return slot ? slot->game : nullptr;
+}
+
+// Only a story reaches the slots beyond those of the save screen, and their thumbnails are never seen.
+bool is_on_save_screen(int index) {
+    return index < DataGame::Instance().system.ui_savedata.max_slot;
 }
 
 void log_damaged(int index) {
@@ -61,7 +76,7 @@ void log_damaged(int index) {
 }
 
 void register_thumbnail(int index, const PicturePtr& picture) {
-    if (picture)
+    if (picture && is_on_save_screen(index))
         ZoCache::direct_add_bitmap(OPerationFrame::thumbnail_path(index), std::make_shared<Bitmap>(picture));
 }
 
@@ -78,6 +93,11 @@ void OPerationFrame::Reset() {
     SaveIndex.clear();
 }
 
+void OPerationFrame::keep(int index, Slot slot) {
+    if (slot.is_large) slot.game = nullptr;
+    SaveData.SetItem(index, std::move(slot));
+}
+
 void OPerationFrame::load_slot(int index) {
     const PrivateStorage& storage = Platform::Instance().storage();
     const auto text = storage.read(frame_file(index));
@@ -87,25 +107,27 @@ void OPerationFrame::load_slot(int index) {
         log_damaged(index);
         return;
     }
-    SaveData.SetItem(index, std::move(*parsed));
+    keep(index, std::move(*parsed));
+    if (!is_on_save_screen(index)) return;
     if (const auto png = storage.read(thumbnail_file(index))) register_thumbnail(index, decode_shared(*png));
 }
 
 std::shared_ptr<const SavedGame> OPerationFrame::loadable_game(int index) {
     const Slot* const used = slot(index);
     if (!used) return nullptr;
-    if (!used->game) {
+    auto game = used->is_large ? read_game(index) : used->game;
+    if (!game) {
         log_damaged(index);
         return nullptr;
     }
-    for (const StoryState& level : used->game->logic) {
+    for (const StoryState& level : game->logic) {
         if (!DataGame::Instance().getStoryFromId(level.story_id)) {
             ZDebug::Log("The save in slot {} cannot be loaded: the game has no story {}.", index,
                         level.story_id);
             return nullptr;
         }
     }
-    return used->game;
+    return game;
 }
 
 bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, int cui_index,
@@ -128,7 +150,7 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
     // Read back first: the slot then holds just what a restart would find, and never a damaged frame.
     auto written = parse_slot(frame);
     if (index < 0 || !written || !written->game || !SaveFrame(index, frame, thumbnail)) return false;
-    SaveData.SetItem(index, std::move(*written));
+    keep(index, std::move(*written));
     register_thumbnail(index, thumbnail);
     return true;
 }

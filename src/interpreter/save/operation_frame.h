@@ -16,6 +16,7 @@ public:
     struct Slot {
         SaveHeader header;
         std::shared_ptr<const SavedGame> game;  // null when the frame is damaged
+        bool is_large = false;                  // its game is not kept, but read from the file for each load
     };
 
     // At start-up: reads every slot that has been saved, then the global data.
@@ -38,6 +39,7 @@ public:
 
 private:
     static bool SaveFrame(int index, const std::string& frame, const PicturePtr& thumbnail);
+    static void keep(int index, Slot slot);
     static void load_slot(int index);
 
     static inline ZHashtable<int, Slot> SaveData;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -160,8 +161,15 @@ void read_indent_record(std::string_view text, IndentStack& stack) {
 IndentStack read_indent_stack(const Json& node) {
     const int length = integer(leaf(node["length"], "0"));
     require(std::cmp_less_equal(length, node.members().size()));
+    // Searching the node for each entry would take minutes on a long list.
+    std::map<std::string_view, const Json*> entries;
+    for (const auto& [key, value] : node.members()) entries.emplace(key, &value);
     IndentStack stack;
-    for (int i = 0; i < length; ++i) read_indent_record(leaf(node[std::to_string(i)]), stack);
+    for (int i = 0; i < length; ++i) {
+        if (const auto entry = entries.find(std::to_string(i)); entry != entries.end()) {
+            read_indent_record(leaf(*entry->second), stack);
+        }
+    }
     return stack;
 }
 

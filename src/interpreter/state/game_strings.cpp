@@ -5,7 +5,8 @@
 namespace avg {
 namespace {
 
-constexpr std::size_t kMaxTotalBytes = std::size_t{32} << 20;
+// Every save writes them all, and reads them back.
+constexpr std::size_t kMaxTotalBytes = std::size_t{8} << 20;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "core/support/z_hashtable.h"
@@ -37,6 +38,10 @@ public:
     bool in_inst_req_as = false;
     std::vector<int> need_req_taskid;
     ZHashtable<int, TaskStatus> task_hash;
+
+    // What the lists that run at once have done in this tick: their events, and the slots that they save to.
+    int events_run_at_once = 0;
+    std::set<int> slots_saved_at_once;
 
     // Counts the interpreters written to saves.
     int save_depth = -1;

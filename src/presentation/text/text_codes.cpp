@@ -15,10 +15,10 @@ char to_upper(char c) {
 
 }  // namespace
 
-void cut_off(std::string& text, std::size_t limit) {
-    if (text.size() <= limit) return;
+std::string_view cut_off(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text;
     while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0U) == 0x80U) --limit;
-    text.resize(limit);
+    return text.substr(0, limit);
 }
 
 std::size_t ArgumentScanner::length_at(std::size_t start) {
@@ -48,8 +48,13 @@ std::string replace(std::string_view text, const TextCode& code,
         done = at + 2 + length;
     }
     result += text.substr(done);
-    cut_off(result, limit);
+    result.resize(cut_off(result, limit).size());
     return result;
+}
+
+std::string_view field_text(std::string_view text) {
+    constexpr std::size_t kMaxFieldBytes = 32 << 10;
+    return cut_off(text, kMaxFieldBytes);
 }
 
 std::string to_marks(std::string text, std::span<const TextCode> codes) {

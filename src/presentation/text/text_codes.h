@@ -47,8 +47,8 @@ inline constexpr std::array kAll{kLineBreak, kNothing, kColor,     kVariable, kG
                                  kWait,      kSpeed,   kShortWait, kLongWait, kAutoEnd, kStop};
 inline constexpr std::array kMarkup{kLineBreak, kNothing, kColor};
 
-// Shortens the text to at most `limit` bytes, never in the middle of a character.
-void cut_off(std::string& text, std::size_t limit);
+// The start of the text: at most `limit` bytes, that do not end in the middle of a character.
+std::string_view cut_off(std::string_view text, std::size_t limit);
 
 // Finds the arguments of one text, from left to right, in time linear in its length.
 class ArgumentScanner {
@@ -69,6 +69,10 @@ private:
 std::string replace(std::string_view text, const TextCode& code,
                     const std::function<std::string(std::string_view)>& replacement,
                     std::size_t limit = std::string::npos);
+
+// As much of the text as a label, a control or a picture's name takes. It is more than any
+// screen shows, and little enough for hundreds of them to hold the longest string.
+std::string_view field_text(std::string_view text);
 
 // Turns each of the codes into its mark, followed by its argument.
 std::string to_marks(std::string text, std::span<const TextCode> codes);

@@ -4,13 +4,21 @@
 
 #include "core/config/builtin_assets.h"
 #include "core/config/ex.h"
+#include "platform/platform.h"
 
 namespace avg {
 namespace {
 
+// Hundreds of long texts must not take all the memory there is.
+constexpr std::size_t kMaxCanvasObjects = 50'000;
+
 std::deque<CanvasObject> idle_fields;
 
 }  // namespace
+
+bool ZoText::is_exhausted() {
+    return idle_fields.empty() && Platform::Instance().canvas().object_count() >= kMaxCanvasObjects;
+}
 
 CanvasObject ZoText::BindText(const CanvasObject& parent) {
     CanvasObject field = GetText();

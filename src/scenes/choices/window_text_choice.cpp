@@ -35,7 +35,7 @@ void WindowTextChoice::setup_choice_ex(std::span<const ChoiceOption> options, bo
     std::size_t work = 0;
     for (const ChoiceOption& option : options) {
         add_button(_images, option.true_index, position, ZOrder::kTextChoice)
-            .set_label(expand_show_string(option.text, &work));
+            .set_label(TextCodes::field_text(expand_show_string(option.text, &work)));
         position.y += to_float(_images.a->height() + _choice_space);
     }
 }

@@ -8,6 +8,7 @@
 #include "presentation/text/system_font.h"
 #include "presentation/text/text_stream.h"
 #include "presentation/text/z_language.h"
+#include "presentation/text/zo_text.h"
 
 namespace avg {
 
@@ -41,7 +42,7 @@ void lay_out(const std::string& marked_text, const Bitmap& calc_bitmap, Color co
     const int line_height = calc_bitmap.line_height();
     Pen pen{.color = color};
     TextStream text(marked_text);
-    for (std::size_t count = 0; count < Bitmap::kMaxItems && !text.empty();) {
+    for (std::size_t count = 0; count < Bitmap::kMaxItems && !text.empty() && !ZoText::is_exhausted();) {
         const std::string character = text.take_character();
         if (character.front() == TextCodes::kLineBreak.mark) {
             pen.x = 0;

@@ -11,6 +11,7 @@
 #include "interpreter/state/game_strings.h"
 #include "interpreter/state/game_variables.h"
 #include "presentation/design_area.h"
+#include "presentation/text/text_codes.h"
 #include "presentation/widgets/sprite_button.h"
 #include "presentation/widgets/status_bar.h"
 #include "scenes/custom/control_text.h"
@@ -21,6 +22,10 @@ namespace {
 
 int variable(int index) {
     return GameVariables::Instance().Get(index);
+}
+
+std::string_view string(int index) {
+    return TextCodes::field_text(GameStrings::Instance().Get(index));
 }
 
 // The control's place in the global button list, where -1 names the last button.
@@ -74,30 +79,30 @@ private:
 };
 
 // A sprite that is drawn anew whenever the value that it shows has changed.
-template <typename Value>
+template <typename Value, typename View = Value>
 class SpriteControl : public CustomControl {
 public:
     SpriteControl(const UISystemControl& ctrl, int z) : CustomControl(ctrl) { _sprite.set_z(z); }
 
     void rebind() final {
-        if (const Value& current = value(); _shown != current) draw(_sprite, _shown.emplace(current));
+        if (const View current = value(); _shown != current) draw(_sprite, _shown.emplace(current));
         _sprite.set_position(position());
     }
 
 private:
-    virtual const Value& value() const = 0;
+    virtual View value() const = 0;
     virtual void draw(ZSprite& sprite, const Value& value) const = 0;
 
     ZSprite _sprite;
     std::optional<Value> _shown;
 };
 
-class StringControl final : public SpriteControl<std::string> {
+class StringControl final : public SpriteControl<std::string, std::string_view> {
 public:
     using SpriteControl::SpriteControl;
 
 private:
-    const std::string& value() const override { return GameStrings::Instance().Get(ctrl().index); }
+    std::string_view value() const override { return string(ctrl().index); }
     void draw(ZSprite& sprite, const std::string& text) const override {
         draw_ctrl_string(sprite, text, ctrl().color);
     }
@@ -108,7 +113,7 @@ public:
     using SpriteControl::SpriteControl;
 
 private:
-    const int& value() const override { return GameVariables::Instance().Get(ctrl().index); }
+    int value() const override { return variable(ctrl().index); }
     void draw(ZSprite& sprite, const int& number) const override {
         if (BitmapPtr digits = digits_picture()) {
             draw_ctrl_digits(sprite, number, std::move(digits));
@@ -124,13 +129,13 @@ private:
     }
 };
 
-class PictureControl final : public SpriteControl<std::string> {
+class PictureControl final : public SpriteControl<std::string, std::string_view> {
 public:
     using SpriteControl::SpriteControl;
 
 private:
-    const std::string& value() const override {
-        return ctrl().use_string_path ? GameStrings::Instance().Get(ctrl().string_index) : ctrl().image01;
+    std::string_view value() const override {
+        return ctrl().use_string_path ? string(ctrl().string_index) : ctrl().image01;
     }
     void draw(ZSprite& sprite, const std::string& name) const override {
         sprite.set_bitmap(ModuleMgr::Cache().other(name));

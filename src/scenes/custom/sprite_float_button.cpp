@@ -6,6 +6,7 @@
 #include "interpreter/state/game_strings.h"
 #include "interpreter/state/game_variables.h"
 #include "presentation/design_area.h"
+#include "presentation/text/text_codes.h"
 #include "presentation/text/z_language.h"
 #include "presentation/z_order.h"
 #include "scenes/custom/control_text.h"
@@ -52,12 +53,13 @@ void SpriteFloatButton::hide() {
 void SpriteFloatButton::refresh() {
     const GameStrings& strings = GameStrings::Instance();
     if (_data.ctype == FloatItemKind::Picture) {
-        const std::string& name = _data.isStrImage ? strings.Get(_data.indexOfImageStr) : _data.image;
+        const std::string_view name =
+            TextCodes::field_text(_data.isStrImage ? strings.Get(_data.indexOfImageStr) : _data.image);
         if (!is_new(name)) return;
-        _sp.set_bitmap(ModuleMgr::Cache().other(name));
+        _sp.set_bitmap(ModuleMgr::Cache().other(std::string(name)));
     } else if (_data.ctype == FloatItemKind::String) {
         _sp.set_visible(true);
-        const std::string& text = strings.Get(_data.strIndex);
+        const std::string_view text = TextCodes::field_text(strings.Get(_data.strIndex));
         if (!is_new(text)) return;
         draw_ctrl_string(_sp, text, _data.fontColor);
     } else if (_data.ctype == FloatItemKind::Variable) {

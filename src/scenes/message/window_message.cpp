@@ -57,8 +57,7 @@ void WindowMessage::talk(const Event& ev) {
 
     surface().font.color = DataGame::Instance().system.font_talk_color;
     if (std::exchange(_has_typed, false)) surface().clear();
-    NOW_NAME = expand_show_string(message.name_text.value_or(""));
-    TextCodes::cut_off(NOW_NAME, kMaxNameBytes);
+    NOW_NAME = TextCodes::cut_off(expand_show_string(message.name_text.value_or("")), kMaxNameBytes);
     _parts->arrange(message, NOW_NAME);
     ModuleGame::Instance()._add_repaly(TextCodes::replace_text(message.message.value_or("")), NOW_NAME);
 }

@@ -42,6 +42,8 @@ PixelSize thumbnail_size(int (*to_int)(double)) {
 }  // namespace
 
 void ModuleGame::Update() {
+    GameTemp::Instance().events_run_at_once = 0;
+    GameTemp::Instance().slots_saved_at_once.clear();
     (this->*_update_proc)();
     // A load can start deep inside one of the custom screen's scripts, so the screen goes only once they have
     // returned. Whatever else the tick has asked for gives way to the load.
