@@ -1,6 +1,6 @@
 #include <csignal>
 #include <cstdlib>
-#include <map>
+#include <forward_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/bare_platform.h"
+#include "support/scoped_variable.h"
 
 namespace avg {
 namespace {
@@ -25,17 +26,9 @@ protected:
         set_variable("SDL_RENDER_DRIVER", "software");
     }
 
-    ~WindowTest() override {
-        app.reset();
-        for (const auto& [name, value] : _saved)
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    }
+    ~WindowTest() override { app.reset(); }
 
-    void set_variable(const char* name, const char* value) {
-        const char* const old = std::getenv(name);
-        _saved.emplace(name, old ? std::optional<std::string>{old} : std::nullopt);
-        setenv(name, value, 1);
-    }
+    void set_variable(const char* name, const char* value) { _variables.emplace_front(name, value); }
 
     Platform& open(PixelSize design_size) { return app.emplace(design_size, false).platform; }
 
@@ -65,7 +58,7 @@ protected:
     PointerState pointer;
 
 private:
-    std::map<std::string, std::optional<std::string>> _saved;
+    std::forward_list<ScopedVariable> _variables;  // the last one set is the first to be undone
 };
 
 TEST_F(WindowTest, RefusesToRunUnseen) {

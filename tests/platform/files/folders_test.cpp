@@ -1,43 +1,30 @@
 #include "platform/files/folders.h"
 
-#include <cstdlib>
 #include <set>
 
 #include <gtest/gtest.h>
+
+#include "support/scoped_variable.h"
 
 namespace avg {
 namespace {
 
 using namespace std::string_literals;
 
-// Sets an environment variable for as long as the object lives.
-class Variable {
-public:
-    Variable(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        setenv(name, value, 1);
-    }
-    ~Variable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
-
 TEST(UserDataFolder, StaysWhereEarlierSavesAre) {
-    const Variable data("XDG_DATA_HOME", "/data");
+    const ScopedVariable data("XDG_DATA_HOME", "/data");
     EXPECT_EQ(user_data_folder("foobar"), "/data/avg-player/foobar_85944171f73967e8");
 
-    const Variable relative_data("XDG_DATA_HOME", "data");
-    const Variable home("HOME", "/home/mei");
+    const ScopedVariable relative_data("XDG_DATA_HOME", "data");
+    const ScopedVariable home("HOME", "/home/mei");
     EXPECT_EQ(user_data_folder("foobar").parent_path(), "/home/mei/.local/share/avg-player");
 
-    const Variable no_home("HOME", "");
+    const ScopedVariable no_home("HOME", "");
     EXPECT_THROW(user_data_folder("foobar"), std::runtime_error);
 }
 
 TEST(UserDataFolder, EveryKeyGetsASafeFolderOfItsOwn) {
-    const Variable data("XDG_DATA_HOME", "/data");
+    const ScopedVariable data("XDG_DATA_HOME", "/data");
     const std::string tail(1000, 'x');
     std::set<std::filesystem::path> seen;
     for (const std::string& key :
