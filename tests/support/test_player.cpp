@@ -23,12 +23,6 @@ namespace {
 
 constexpr int kPatience = 50'000;
 
-bool is_held() {
-    if (!SpritesetScreen::HasInstance()) return false;
-    return SpritesetScreen::Instance().is_screen_fadeing() ||
-           SpritesetScreen::Instance().is_screen_transition();
-}
-
 bool is_one_character(std::string_view text) {
     std::size_t end = 0;
     next_character(text, end);
@@ -75,6 +69,12 @@ int TestPlayer::run_until(const std::function<bool()>& done, std::string_view wh
         tick();
     }
     throw std::runtime_error(fmt::format("waited in vain for {}", what));
+}
+
+bool TestPlayer::is_held() {
+    if (!SpritesetScreen::HasInstance()) return false;
+    return SpritesetScreen::Instance().is_screen_fadeing() ||
+           SpritesetScreen::Instance().is_screen_transition();
 }
 
 void TestPlayer::settle() {

@@ -38,7 +38,9 @@ public:
     void tick(int count = 1);
     // Answers the ticks that it took.
     int run_until(const std::function<bool()>& done, std::string_view what = "the condition");
-    // Until no fade or transition holds the game.
+    // Whether a fade or a transition holds the game.
+    static bool is_held();
+    // Until none does.
     void settle();
     // Until the title answers taps.
     void run_to_title();
