@@ -1,4 +1,5 @@
-#include "benchmark/benchmark.h"
+#include <benchmark/benchmark.h>
+
 #include "packer/script.h"
 #include "support/test_player.h"
 

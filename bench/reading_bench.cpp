@@ -1,6 +1,7 @@
-#include "benchmark/benchmark.h"
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
 #include "gamedata/reading.h"
-#include "malloc.h"
 #include "packer/script.h"
 
 namespace avg {

@@ -1,4 +1,5 @@
-#include "benchmark/benchmark.h"
+#include <benchmark/benchmark.h>
+
 #include "packer/script.h"
 #include "presentation/text/z_language.h"
 #include "support/standard_game.h"

@@ -3,8 +3,13 @@
 #include <ctime>
 #include <thread>
 
-#include "benchmark/benchmark.h"
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
 #include "packer/script.h"
+#include "presentation/text/z_language.h"
+#include "sample/sample_game.h"
+#include "scenes/modules/module_game.h"
 #include "support/standard_game.h"
 #include "support/test_player.h"
 
@@ -15,8 +20,6 @@ namespace {
 // These open a window and a sound device, of whatever drivers the environment names.
 
 using namespace script;
-
-const std::filesystem::path kSample = std::filesystem::path(AVG_RESOURCE_DIR) / "sample";
 
 using WallClock = std::chrono::steady_clock;
 
@@ -34,7 +37,7 @@ Scheduler::Task keep_real_time(TestPlayer& player) {
 void LaunchToTitle(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         const WallClock::time_point start = WallClock::now();
-        TestPlayer player{kSample, 1, TestPlayer::Output::Window};
+        TestPlayer player{sample::sample_dir(), 1, TestPlayer::Output::Window};
         const Scheduler::Task pacing = keep_real_time(player);
         player.run_to_title();
         state.SetIterationTime(
@@ -67,6 +70,37 @@ void WaitingOnAMessage(benchmark::State& state) {
     state.counters["redraws"] = static_cast<double>(player.platform().frames_drawn() - frames_before);
 }
 BENCHMARK(WaitingOnAMessage)->Unit(benchmark::kMillisecond)->Iterations(std::int64_t{10} * kTicksPerSecond);
+
+// From the title to an ending, in traditional script, with a save at every choice.
+void read_the_sample(TestPlayer& player) {
+    using namespace sample;
+    ZLanguage::isSTC = true;
+    player.run_to_title();
+    player.tap(center_of(kTitleButtons[kTitleStart]));
+    player.run_to_story();
+    while (player.module() == ModuleList::EModuleGame) {
+        if (ModuleGame::Instance().custom_ui_id() != SavedGame::kNoCustomScreen) {
+            player.tap(center_of(kServe));
+        } else if (player.is_choosing()) {
+            player.save(0);
+            player.tap(center_of(kGifts[0]));
+            if (player.is_choosing()) player.tap(center_of(kChoices[0]));
+        } else {
+            player.tap();
+        }
+    }
+}
+
+void WholeSample(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        TestPlayer player{sample::sample_dir(), 1, TestPlayer::Output::Window};
+        read_the_sample(player);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_resident_MB"] = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
+BENCHMARK(WholeSample)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
