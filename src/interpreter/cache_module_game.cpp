@@ -68,13 +68,13 @@ private:
             targets.assign(block.a_jump_index.begin(), block.a_jump_index.end());
             targets.push_back(block.a_branch_end_jump_index);
         }
-        follow(story, targets);
+        follow(story, std::move(targets));
     }
 
     // These paths are followed next, in this order.
-    void follow(const Story& story, const std::vector<int>& targets) {
-        for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
-            if (*target != kNoTarget) _paths.emplace_back(&story, *target);
+    void follow(const Story& story, std::vector<int> targets) {
+        for (; !targets.empty(); targets.pop_back()) {
+            if (targets.back() != kNoTarget) _paths.emplace_back(&story, targets.back());
         }
     }
 
