@@ -58,13 +58,14 @@ TEST(GameStory, ALoopOfCostlyCommandsRunsFarFewerOfThemInATick) {
         int most_passes;
     };
     for (const auto& [body, most_passes] : std::vector<Case>{
-             {show_picture(0, "uncached.png"), 100},
+             {show_picture(0, "garbage.png"), 100},  // is never cached
              {play_se("click.wav"), 1'000},
              {set(-1, 5), 10'000},  // logs
              {{weather(Sky::Rain), weather(Sky::Snow)}, 5'000},
              {set_string(0, "\\T[1]\\T[1]text"), 100},
          }) {
-        TestPlayer player{GameBuilder{}.story(1, loop({add(kCount, 1), body}))};
+        TestPlayer player{
+            GameBuilder{}.resource("Graphics/garbage.png", Bytes(8)).story(1, loop({add(kCount, 1), body}))};
         player.run_to_story();
         player.tick();
         const int passes = player.variable(kCount);

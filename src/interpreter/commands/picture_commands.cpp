@@ -1,3 +1,4 @@
+#include "core/resources/resource_map.h"
 #include "interpreter/game_story.h"
 #include "interpreter/state/game_system.h"
 #include "interpreter/state/global_variables.h"
@@ -30,7 +31,7 @@ void place(ZSprite& sprite, const PictureFields& fields) {
 }  // namespace
 
 BitmapPtr GameStory::load_picture(const std::string& path) {
-    if (!ZoCache::is_have_resource(path)) spend(kPictureLoadCost);
+    if (!ZoCache::is_have_resource(path) && ResourceMap::Instance().GetMd5(path)) spend(kPictureLoadCost);
     return PictureSlots::load_picture(path);
 }
 

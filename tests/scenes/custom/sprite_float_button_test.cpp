@@ -136,6 +136,16 @@ TEST(FloatingButtons, EventsThatNeverEndAreAbandonedAndTheStoryGoesOn) {
     }
 }
 
+TEST(FloatingButtons, PicturesThatTheGameLacksDoNotGetTheirEventsAbandoned) {
+    TestPlayer player{
+        game_of(group({{.image = "red"}}, repeated(500, {show_picture(1, "lacking.png"), add(kGold, 1)})))};
+    start(player);
+
+    press_first(player);
+
+    EXPECT_EQ(player.variable(kGold), 500);
+}
+
 TEST(FloatingButtons, SaveAndLoadTheStoryWhereItStands) {
     packer::FloatButton loader = group({{.image = "blue"}}, {load_slot(2), set(global(0), 1)});
     loader.x = kSecond.x;
