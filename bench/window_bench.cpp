@@ -57,8 +57,7 @@ void WaitingOnAMessage(benchmark::State& state) {
                           .story(1, {play_bgm("BGM/tune.wav"), set_string(0, "金币"),
                                      show_float_buttons(true), say("冬至，一年里最长的一夜。")}),
                       1, TestPlayer::Output::Window};
-    player.run_to_story();
-    player.tick(kTicksPerSecond);
+    player.run_into_story(kTicksPerSecond);
 
     const std::uint64_t frames_before = player.platform().frames_drawn();
     const std::clock_t processor_before = std::clock();

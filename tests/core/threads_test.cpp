@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/resources/zo_cache.h"
+#include "support/pixels.h"
 #include "support/scoped_variable.h"
 #include "support/test_player.h"
 
@@ -14,7 +15,6 @@ using namespace script;
 
 // More than the cache keeps, so that some are dropped while they are shown or played.
 constexpr int kResources = 24;
-constexpr Color kGreen{0, 200, 0, 255};
 
 // The other tests run headless, where only the scaler has threads. This one is for ThreadSanitizer: files are
 // read in the background and a device mixes, while the story scales pictures, changes sounds, saves and
@@ -28,7 +28,7 @@ TEST(Threads, TheLoaderTheScalerAndTheMixerWorkBesideTheStory) {
     for (int i = 0; i < kResources; ++i) {
         const std::string picture = fmt::format("Graphics/Other/{}.png", i);
         const std::string sound = fmt::format("Audio/SE/{}.wav", i);
-        game.resource(picture, packer::solid_png({8, 8}, kGreen), PixelSize{64, 64})
+        game.resource(picture, packer::solid_png({8, 8}, kPureGreen), PixelSize{64, 64})
             .resource(sound, packer::sine_wav(440, 0.05));
         scene += {show_picture(0, picture), play_bgm(sound), play_se(sound)};
     }
@@ -41,7 +41,7 @@ TEST(Threads, TheLoaderTheScalerAndTheMixerWorkBesideTheStory) {
     for (int run = 0; run < 3; ++run) {
         player.run_until(is_loading, "a background load");
         player.play_until_message("end");
-        EXPECT_EQ(player.pixel({10, 10}), kGreen);
+        EXPECT_EQ(player.pixel({10, 10}), kPureGreen);
         player.save(0);
         player.load(0);
         // Only the device's thread can bring the effect to its end.

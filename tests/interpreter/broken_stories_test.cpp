@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "gamedata/game_data_error.h"
-#include "story_trace.h"
+#include "interpreter/story_trace.h"
 #include "support/standard_game.h"
 
 namespace avg {
@@ -11,12 +11,6 @@ namespace {
 
 using namespace script;
 using testing::Contains;
-
-const Cond kTrue = var(9) == 0;
-const Cond kFalse = var(9) == 1;
-const std::string kNoCondition = "无效指令：不在[条件分歧]主体内。";
-const std::string kNoLoop = "无效指令：不在[循环]主体内。";
-const std::string kNoChoice = "无效指令：不在[分支]主体内。";
 
 // A marker at an indent where it belongs to no block.
 Script stray(Inst marker) {
@@ -118,8 +112,7 @@ TEST(BrokenStories, CallsNestAThousandDeep) {
 
 TEST(BrokenStories, AStoryThatCallsItselfTwiceStillLetsEachTickEnd) {
     TestPlayer player{GameBuilder{}.story(1, {add(0, 1), call(1), call(1)})};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
     const int calls = player.variable(0);
     player.tick(20);
     EXPECT_GT(player.variable(0), calls);

@@ -53,9 +53,9 @@ std::string fetched() {
     return letters;
 }
 
-// And gives the background loads their time, which is less than the story takes to start.
-void finish_start_up(TestPlayer& player) {
-    player.run_until([&] { return player.module() != ModuleList::EModuleInit; });
+// Start-up, and then time for the background loads, which is less than the story takes to start.
+void finish_prefetch(TestPlayer& player) {
+    player.finish_start_up();
     player.tick(20);
 }
 
@@ -98,14 +98,14 @@ TEST(Prefetch, ReachesAsFarAsTheFirstScreens) {
              {"any number of conditions", {repeated(20'000, if_(kAny, {})), show('a')}, "a"},
          }) {
         TestPlayer player{game_with(story)};
-        finish_start_up(player);
+        finish_prefetch(player);
         EXPECT_EQ(fetched(), expected) << what;
     }
 }
 
 TEST(Prefetch, LogsAMissingStoryAndEndsThatPath) {
     TestPlayer player{game_with({wait(1), call(404), show('a')})};
-    finish_start_up(player);
+    finish_prefetch(player);
     EXPECT_EQ(fetched(), "");
     EXPECT_THAT(player.log(), testing::Contains("无效指令：剧情ID不存在。").Times(1));
 }

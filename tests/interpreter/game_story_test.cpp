@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "story_trace.h"
+#include "interpreter/story_trace.h"
 #include "support/standard_game.h"
 
 namespace avg {
@@ -39,8 +39,7 @@ TEST(GameStory, RunsEventsBackToBackUntilOneBlocks) {
 TEST(GameStory, AnEndlessLoopGoesOnInTheNextTickAfterAQuarterMillionEvents) {
     // Each pass is two events in the caller and two in the called story.
     TestPlayer player{GameBuilder{}.story(1, loop(call(2))).story(2, {add(kCount, 1), comment("")})};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
     EXPECT_EQ(player.variable(kCount), 250'000 / 4);
 }
 
@@ -66,8 +65,7 @@ TEST(GameStory, ALoopOfCostlyCommandsRunsFarFewerOfThemInATick) {
          }) {
         TestPlayer player{
             GameBuilder{}.resource("Graphics/garbage.png", Bytes(8)).story(1, loop({add(kCount, 1), body}))};
-        player.run_to_story();
-        player.tick();
+        player.run_into_story();
         const int passes = player.variable(kCount);
         EXPECT_LE(passes, most_passes) << static_cast<int>(body.events().front().code);
         player.tick();
@@ -88,11 +86,9 @@ TEST(GameStory, OneTickCanLoadAPictureIntoEverySlot) {
 }
 
 TEST(GameStory, TheReaderCanStillOpenTheMenuDuringAnEndlessLoop) {
-    TestPlayer player{standard_game()
-                          .system([](packer::System& system) { system.show_system_menu = true; })
-                          .story(1, loop(add(kCount, 1)))};
+    TestPlayer player{with_system_buttons(standard_game()).story(1, loop(add(kCount, 1)))};
     player.run_to_story();
-    player.tap(skin::kSystemMenuButton);
+    player.tap(skin::kMenuSwitch.centre());
     EXPECT_EQ(player.pixel(skin::kMenuSave.centre()), skin::kMenuSave.color());
 }
 

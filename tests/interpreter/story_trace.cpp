@@ -1,4 +1,4 @@
-#include "story_trace.h"
+#include "interpreter/story_trace.h"
 
 #include <utility>
 

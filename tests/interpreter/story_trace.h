@@ -12,6 +12,15 @@
 //     {note("a"), wait(3), note("b"), note("c")}   gives the trace   "a +3 b c"
 namespace avg {
 
+// As long as the story leaves variable 9 alone.
+inline const script::Cond kTrue = script::var(9) == 0;
+inline const script::Cond kFalse = script::var(9) == 1;
+
+// What a marker logs that stands in no block of its kind.
+inline const std::string kNoCondition = "无效指令：不在[条件分歧]主体内。";
+inline const std::string kNoLoop = "无效指令：不在[循环]主体内。";
+inline const std::string kNoChoice = "无效指令：不在[分支]主体内。";
+
 // Adds the text, its variable codes expanded, to a string that is set aside for it. It takes no time.
 script::Script note(std::string_view text);
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "story_trace.h"
+#include "interpreter/story_trace.h"
 #include "support/standard_game.h"
 
 namespace avg {
@@ -88,17 +88,13 @@ TEST(Requests, ThoseOfACustomScreenDoNotRepeatAnEventOfTheStory) {
 
 TEST(Requests, OneWhoseScreenHasClosedHoldsUpNothing) {
     // The story's request to close lingers, so the screen goes in the very tick in which its script asks.
-    TestPlayer player{GameBuilder{}
+    TestPlayer player{with_system_buttons(GameBuilder{})
                           .custom_screen({.preload_events = set(kCount, 1),
                                           .loaded_events = if_(all_of({async_result() == 0}), note("never"))})
-                          .system([](packer::System& system) {
-                              system.show_system_menu = true;
-                              system.menu_index = 0;
-                          })
+                          .system([](packer::System& system) { system.menu_index = 0; })
                           .story(1, {back_to_game(), wait(20), note("a"), wait(5), note("b")})};
-    player.run_to_story();
-    player.tick(2);
-    player.tap(skin::kSystemMenuButton);
+    player.run_into_story(2);
+    player.tap(skin::kMenuSwitch.centre());
     EXPECT_EQ(player.variable(kCount), 1);
     EXPECT_THAT(trace(player), testing::EndsWith(" a +5 b"));
 }
@@ -109,8 +105,7 @@ TEST(Requests, AFloatingButtonsScriptDoesNotDisturbTheStorysOwn) {
                                          .event_list = add(2, task_points(1) + kYear)})
                           .picture("Graphics/Other/b.png", {40, 40}, kWhite)
                           .story(1, {show_float_buttons(true), add(kCount, kYear), wait(5)})};
-    player.run_to_story();
-    player.tick(3);
+    player.run_into_story(3);
     player.press({20, 20});  // in the very tick in which the story's event gets its answer
     EXPECT_EQ(trace(player), "+5");
     EXPECT_EQ(player.variable(kCount), 2024);

@@ -41,8 +41,7 @@ GameBuilder with_stacked_buttons(std::size_t count, const Script& events) {
 }
 
 void tap_stacked_buttons(TestPlayer& player) {
-    player.run_to_story();
-    player.tick(2);
+    player.run_into_story(2);
     player.tap({10, 10});
 }
 

@@ -4,16 +4,12 @@
 
 #include "gamedata/constant.h"
 #include "packer/script.h"
+#include "support/sound_level.h"
 #include "support/standard_game.h"
 #include "support/test_player.h"
 
 // What the tests of the screens around the story share.
 namespace avg::skin {
-
-// The player's own buttons.
-inline constexpr Box kMenuSwitch{900, 28, 48, 48};
-inline constexpr Box kAutoSwitch{900, 188, 48, 48};
-inline constexpr Box kScriptSwitch{900, 268, 48, 48};
 
 // Where every screen shows its background.
 inline constexpr Vec2 kBare{10, 300};
@@ -25,10 +21,6 @@ inline constexpr Sound kNoSound;
 // With a title that plays no music, so that the system sounds are heard alone.
 inline GameBuilder titled_game() {
     return standard_game().skip_title(false).system([](packer::System& system) { system.ui_title.bgm = {}; });
-}
-
-inline GameBuilder with_system_buttons(GameBuilder game) {
-    return game.system([](packer::System& system) { system.show_system_menu = true; });
 }
 
 // Adds a picture of the box's size under "Graphics/Other/".
@@ -43,9 +35,6 @@ inline float heard(TestPlayer& player) {
     return level;
 }
 
-inline auto Level(float level) {
-    return testing::FloatNear(level, 0.001F);
-}
 inline auto Is(const Sound& sound) {
     return Level(sound.level);
 }

@@ -52,7 +52,7 @@ Monkey::Gesture Monkey::gesture_of(std::uint32_t number) {
     if (kind < 40) {
         gesture.from = one_of(_buttons);
     } else if (const auto lines = kind < 48 ? _player.lines() : decltype(_player.lines()){}; !lines.empty()) {
-        gesture.from = one_of(lines).position + Vec2{8, 16};
+        gesture.from = one_of(lines).tap_point();
     } else {
         gesture.from = {to_float(8 * below(120)), to_float(6 * below(90))};
     }

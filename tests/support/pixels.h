@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <ostream>
 
 #include "platform/canvas/picture.h"
@@ -19,6 +20,21 @@ inline std::ostream& operator<<(std::ostream& out, const Box& box) {
 }
 
 }  // namespace skin
+
+inline constexpr Color kPureRed{255, 0, 0, 255};
+inline constexpr Color kPureGreen{0, 255, 0, 255};
+inline constexpr Color kPureBlue{0, 0, 255, 255};
+
+// Upright stripes of equal width, from left to right.
+inline Picture stripes(PixelSize size, std::initializer_list<Color> colors) {
+    Picture picture(size);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; Color & pixel : picture.row(y)) {
+            pixel = colors.begin()[x++ * std::ssize(colors) / size.width];
+        }
+    }
+    return picture;
+}
 
 using Area = skin::Box;
 inline constexpr Area kNowhere{};

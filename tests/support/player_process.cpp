@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/files/disk.h"
+#include "support/disk_files.h"
 
 namespace avg {
 namespace {
@@ -124,7 +124,7 @@ std::vector<std::string> PlayerProcess::log() const {
 }
 
 std::string PlayerProcess::output() const {
-    return std::string(as_text(read_file(_folder.path() / "output").value_or(Bytes{})));
+    return text_of(_folder.path() / "output");
 }
 
 }  // namespace avg

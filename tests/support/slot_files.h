@@ -18,9 +18,8 @@ inline std::filesystem::path thumbnail_file(const std::filesystem::path& storage
     return storage_dir / ("RZKUScreenshot" + std::to_string(slot));
 }
 
-// Empty when there is no such file.
-inline std::string text_of(const std::filesystem::path& file) {
-    return std::string(as_text(read_file(file).value_or(Bytes{})));
+inline std::filesystem::path preferences_file(const std::filesystem::path& storage_dir) {
+    return storage_dir / "preferences.json";
 }
 
 inline Json json_of(const std::filesystem::path& file) {
@@ -32,7 +31,7 @@ inline Json saved_frame(const TestPlayer& player, int slot) {
     return json_of(frame_file(player.storage_dir(), slot));
 }
 inline Json saved_preferences(const TestPlayer& player) {
-    return json_of(player.storage_dir() / "preferences.json");
+    return json_of(preferences_file(player.storage_dir()));
 }
 
 // Starts the player again with that text as the frame of slot 0.

@@ -198,4 +198,8 @@ GameBuilder standard_game() {
     return kGame;
 }
 
+GameBuilder with_system_buttons(GameBuilder game) {
+    return game.system([](packer::System& system) { system.show_system_menu = true; });
+}
+
 }  // namespace avg

@@ -12,6 +12,7 @@ namespace avg {
 // A game of 960 x 540 with no stories and a complete skin, made of what `skin` names. Like any other it skips
 // its title unless told otherwise. The logo is laid out but switched off, and so are the system buttons.
 GameBuilder standard_game();
+GameBuilder with_system_buttons(GameBuilder game);
 
 // Every picture of the skin is one solid colour of its own, so a pixel tells what is showing.
 namespace skin {
@@ -76,8 +77,10 @@ inline constexpr Button kTitleMusicGallery{{60, 300, 160, 40}, 25};
 inline constexpr Button kTitleSettings{{60, 360, 160, 40}, 30};
 inline constexpr Button kTitleExit{{60, 420, 160, 40}, 35};
 
-// A point on the built-in button that opens the game menu, once the system buttons are switched on.
-inline constexpr Vec2 kSystemMenuButton{920, 48};
+// The player's own buttons, once they are switched on.
+inline constexpr Box kMenuSwitch{900, 28, 48, 48};
+inline constexpr Box kAutoSwitch{900, 188, 48, 48};
+inline constexpr Box kScriptSwitch{900, 268, 48, 48};
 
 inline constexpr Color kMenuColor{20, 80, 40, 255};
 inline constexpr Button kMenuSave{{400, 90, 160, 40}, 40};

@@ -15,7 +15,6 @@
 #include "scenes/choices/window_text_choice.h"
 #include "scenes/message/window_message.h"
 #include "scenes/modules/module_game.h"
-#include "support/disk_files.h"
 
 namespace avg {
 
@@ -81,6 +80,10 @@ void TestPlayer::settle() {
     run_until([] { return !is_held(); }, "the end of a fade");
 }
 
+int TestPlayer::finish_start_up() {
+    return run_until([&] { return module() != ModuleList::EModuleInit; }, "the end of start-up");
+}
+
 void TestPlayer::run_to_title() {
     run_until([&] { return module() == ModuleList::EModuleTitle; }, "the title");
     const UITitle& title = DataGame::Instance().system.ui_title;
@@ -94,6 +97,11 @@ void TestPlayer::run_to_title() {
 void TestPlayer::run_to_story() {
     run_until([&] { return is_in_game(); }, "the story");
     settle();
+}
+
+void TestPlayer::run_into_story(int ticks) {
+    run_to_story();
+    tick(ticks);
 }
 
 void TestPlayer::tap(Vec2 point) {
@@ -117,13 +125,6 @@ void TestPlayer::drag(Vec2 from, Vec2 to) {
 void TestPlayer::turn_wheel(int notches) {
     platform().pointer().turn_wheel(notches);
     tick();
-}
-
-void TestPlayer::tap_text(std::string_view text) {
-    const std::vector<TextLine> shown = lines();
-    const auto line = std::ranges::find(shown.rbegin(), shown.rend(), text, &TextLine::text);
-    if (line == shown.rend()) throw std::runtime_error(fmt::format("\"{}\" is not on the screen", text));
-    tap(line->position + Vec2{8, 16});
 }
 
 std::optional<std::string> TestPlayer::message() const {
@@ -204,9 +205,16 @@ std::vector<TestPlayer::TextLine> TestPlayer::lines() {
     return lines;
 }
 
+TestPlayer::TextLine TestPlayer::line(std::string_view text) {
+    const std::vector<TextLine> shown = lines();
+    const auto found = std::ranges::find(shown.rbegin(), shown.rend(), text, &TextLine::text);
+    if (found == shown.rend()) throw std::runtime_error(fmt::format("\"{}\" is not on the screen", text));
+    return *found;
+}
+
 std::vector<std::string> TestPlayer::texts() {
     std::vector<std::string> texts;
-    for (TextLine& line : lines()) texts.push_back(std::move(line.text));
+    for (TextLine& each : lines()) texts.push_back(std::move(each.text));
     return texts;
 }
 
@@ -228,10 +236,6 @@ Rect TestPlayer::drawn_area() {
     }
     if (box.bottom == 0) return {};
     return {to_float(box.left), to_float(box.top), to_float(box.width()), to_float(box.height())};
-}
-
-void TestPlayer::write_png(const std::filesystem::path& file) {
-    put_file(file, as_text(screen().encode_png()));
 }
 
 float TestPlayer::sound_level() {

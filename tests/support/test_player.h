@@ -42,10 +42,14 @@ public:
     static bool is_held();
     // Until none does.
     void settle();
+    // Answers the ticks that it took.
+    int finish_start_up();
     // Until the title answers taps.
     void run_to_title();
     // Of a game that skips its title or has been started: the next tick is the story's first.
     void run_to_story();
+    // And through that many ticks of the story.
+    void run_into_story(int ticks = 1);
 
     // The pointer.
 
@@ -57,8 +61,7 @@ public:
     void tap(Vec2 point = kIdlePoint);
     void drag(Vec2 from, Vec2 to);
     void turn_wheel(int notches);
-    // Taps the line of text, which has to be on the screen.
-    void tap_text(std::string_view text);
+    void tap_text(std::string_view text) { tap(line(text).tap_point()); }
 
     // Reading.
 
@@ -94,16 +97,20 @@ public:
         std::string text;
         Vec2 position;
         Color color;  // of its first character
+
+        // A point on that character.
+        Vec2 tap_point() const { return position + Vec2{8, 16}; }
     };
     // The text that is not hidden, though it may be covered. Characters that were typed in a row make one
     // line.
     std::vector<TextLine> lines();
+    // The last one with that text, which has to be on the screen.
+    TextLine line(std::string_view text);
     std::vector<std::string> texts();
     Picture screen() { return platform().capture(); }
     Color pixel(Vec2 point);
     // The smallest rectangle around all that is not black, in the window's pixels.
     Rect drawn_area();
-    void write_png(const std::filesystem::path& file);
 
     // Mixes the next few milliseconds, and answers the last sample. Sound moves on only through this and
     // mix().

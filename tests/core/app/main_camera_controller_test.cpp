@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "presentation/text/z_language.h"
+#include "support/standard_game.h"
 #include "support/test_player.h"
 
 namespace avg {
@@ -8,8 +9,6 @@ namespace {
 
 using namespace script;
 using namespace std::chrono_literals;
-
-constexpr Vec2 kMiddle{480, 270};
 
 GameBuilder long_read() {
     return GameBuilder{}.story(1, loop({say("on and on"), add(0, 1)}));
@@ -22,7 +21,7 @@ bool reads_fast() {
 TEST(LongPress, ReadsFastFromAfterItsFirstSecondUntilTheRelease) {
     TestPlayer player{long_read()};
     player.run_to_story();
-    player.press(kMiddle);
+    player.press(skin::kScreen.centre());
     player.tick();
     player.clock().advance(1s - kTickDuration);
     player.tick();
@@ -35,7 +34,7 @@ TEST(LongPress, ReadsFastFromAfterItsFirstSecondUntilTheRelease) {
     const int read = player.variable(0);
     EXPECT_GE(read, read_before + 10);
 
-    player.release(kMiddle);
+    player.release(skin::kScreen.centre());
     player.tick(30);
     EXPECT_FALSE(reads_fast());
     EXPECT_EQ(player.variable(0), read);
@@ -45,17 +44,17 @@ TEST(LongPress, EachPressIsTimedByItself) {
     TestPlayer player{long_read()};
     player.run_to_story();
     for (int press = 0; press < 2; ++press) {
-        player.press(kMiddle);
+        player.press(skin::kScreen.centre());
         player.tick(50);
         EXPECT_FALSE(reads_fast());
-        player.release(kMiddle);
+        player.release(skin::kScreen.centre());
         player.tick();
     }
 }
 
 TEST(LongPress, OutlastsWhateverSwitchesFastReadingOff) {
     TestPlayer player{long_read()};
-    player.press(kMiddle);
+    player.press(skin::kScreen.centre());
     player.tick(70);
     ASSERT_TRUE(reads_fast());
 
@@ -68,7 +67,7 @@ TEST(Scene, ASecondRunStartsAsTheFirstDid) {
     TestPlayer player{long_read()};
     const std::size_t objects = player.platform().canvas().object_count();
     player.play_until_message("on and on");
-    player.press(kMiddle);
+    player.press(skin::kScreen.centre());
     player.tick(70);
     ZLanguage::isSTC = true;
     player.clear_log();

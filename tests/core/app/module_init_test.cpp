@@ -21,15 +21,11 @@ GameBuilder game_of(int stories) {
     return game;
 }
 
-int ticks_of_start_up(TestPlayer& player) {
-    return player.run_until([&] { return player.module() != ModuleList::EModuleInit; });
-}
-
 TEST(StartUp, TakesSixTicksAndOneForEachStory) {
     for (const int stories : {1, 7}) {
         for (const bool skip_title : {false, true}) {
             TestPlayer player{game_of(stories).skip_title(skip_title)};
-            EXPECT_EQ(ticks_of_start_up(player), stories + 6);
+            EXPECT_EQ(player.finish_start_up(), stories + 6);
             EXPECT_EQ(player.module(), skip_title ? "ModuleWaitStart" : "ModuleTitle");
             EXPECT_THAT(player.log(), ElementsAre("Start"));
         }
@@ -71,13 +67,13 @@ TEST(StartUp, TriesABadMapAgainInEveryTick) {
     player.tick();
 
     put_file(map, game.map_json());
-    EXPECT_EQ(ticks_of_start_up(player), 7);
+    EXPECT_EQ(player.finish_start_up(), 7);
     EXPECT_THAT(player.log(), ElementsAre("Start", kMapFailure, kMapFailure, kMapFailure));
 }
 
 TEST(StartUp, ReachesTheTitleWithoutItsStartStory) {
     TestPlayer player{game_of(0).skip_title(false)};
-    EXPECT_EQ(ticks_of_start_up(player), 6);
+    EXPECT_EQ(player.finish_start_up(), 6);
     EXPECT_EQ(player.module(), ModuleList::EModuleTitle);
     EXPECT_THAT(player.log(), ElementsAre("Start", "游戏异常：起始剧情不存在。"));
 }
@@ -86,7 +82,7 @@ TEST(StartUp, ReadsNoStoryButTheOneThatStarts) {
     const Script endless_loop = raw(Inst::LOOP);
     const Script endless_choice = raw(Inst::IMAGE_CHOICE);
     TestPlayer player{GameBuilder{}.story(1, endless_choice).story(2, endless_loop).start_story(2)};
-    ticks_of_start_up(player);
+    player.finish_start_up();
     EXPECT_THAT(player.log(), ElementsAre("Start", "无效指令：循环未找到[以上循环]的结束指令。"));
 }
 
@@ -114,7 +110,7 @@ TEST(StartUp, WhatEveryMessageAndTapNeedsOutlastsAnyNumberOfOtherLoads) {
         game.resource(name, packer::constant_wav(0, 0.001));
     }
     TestPlayer player{game};
-    ticks_of_start_up(player);
+    player.finish_start_up();
 
     for (const std::string& name : with_others(pictures, "picture")) ModuleMgr::Cache().load_bitmap(name);
     for (const std::string& name : with_others(sounds, "sound")) ModuleMgr::Cache().load_sound(name);

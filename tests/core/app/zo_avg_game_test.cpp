@@ -12,7 +12,6 @@ using namespace script;
 
 constexpr int kTicksSeen = 0;
 constexpr int kTapsSeen = 1;
-constexpr Vec2 kMiddle{480, 270};
 
 // Its story counts the ticks and the taps that reach it, while the music fades over one second.
 GameBuilder counting_game() {
@@ -30,15 +29,14 @@ int ticks_until_the_story_moves(TestPlayer& player) {
 
 TEST(Tick, AFadeHoldsTheStoryTheMusicAndThePointer) {
     TestPlayer player{counting_game()};
-    player.run_to_story();
-    player.tick(10);
+    player.run_into_story(10);
     const int seen = player.variable(kTicksSeen);
     const float level = player.sound_level();
     ASSERT_GT(level, 0);
 
     SpritesetScreen::Instance().screen_fade_out(12);
-    player.tap(kMiddle);  // over before the fade is
-    player.press(kMiddle);
+    player.tap(skin::kScreen.centre());  // over before the fade is
+    player.press(skin::kScreen.centre());
     player.tick(10);
     EXPECT_EQ(player.variable(kTicksSeen), seen);
     EXPECT_EQ(player.sound_level(), level);
@@ -53,8 +51,7 @@ TEST(Tick, AFadeHoldsTheStoryTheMusicAndThePointer) {
 
 TEST(Tick, ATransitionIsServedBeforeARunningFade) {
     TestPlayer player{counting_game()};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
     SpritesetScreen& screen = SpritesetScreen::Instance();
     screen.screen_fade_out(10);
     player.tick(4);
@@ -69,8 +66,8 @@ TEST(Tick, ClicksThatComeWithinOneFrameAllCount) {
     TestPlayer player{counting_game()};
     player.run_to_story();
     for (int click = 0; click < 3; ++click) {
-        player.press(kMiddle);
-        player.release(kMiddle);
+        player.press(skin::kScreen.centre());
+        player.release(skin::kScreen.centre());
     }
     player.tick(6);
     EXPECT_EQ(player.variable(kTapsSeen), 3);

@@ -8,13 +8,11 @@
 
 #include "interpreter/avg_sound.h"
 #include "support/empty_stage.h"
+#include "support/sound_level.h"
 
 namespace avg {
 namespace {
 
-using testing::FloatNear;
-
-constexpr float kTolerance = 0.001F;
 // What TestPlayer::sound_level() mixes.
 constexpr float kGlance = 0.01F;
 
@@ -31,10 +29,6 @@ AudioClipPtr ramp() {
 
 AudioClipPtr level(float value) {
     return AudioClip::open(packer::constant_wav(value, 0.1, Mixer::kSampleRate));
-}
-
-auto Near(float value) {
-    return FloatNear(value, kTolerance);
 }
 
 // The two looping channels are to behave alike.
@@ -58,7 +52,7 @@ protected:
 TEST_P(LoopingTest, StartsAtThePositionAndLoopsWithoutAGap) {
     for (const auto& [asked, start] : {std::pair{0.25F, 0.25F}, {-1, 0}, {1, 0}, {1.5F, 0.5F}}) {
         channel.play(ramp(), 100, asked);
-        EXPECT_THAT(stage.mix(kGlance).front(), Near(start)) << asked;
+        EXPECT_THAT(stage.mix(kGlance).front(), Level(start)) << asked;
     }
     channel.play(level(0.5F), 100, 0);
     EXPECT_THAT(stage.mix(0.35), testing::Each(0.5F));
@@ -69,14 +63,14 @@ TEST_P(LoopingTest, TheSameClipPlaysOnAtTheNewVolumeAndTheSettingActsAtOnce) {
     channel.play(clip, 100, 0);
     stage.mix(0.4 - kGlance);
     channel.play(clip, 50, 0);
-    EXPECT_THAT(stage.sound_level(), Near(0.4F * 0.5F));
+    EXPECT_THAT(stage.sound_level(), Level(0.4F * 0.5F));
     channel.set_factor(0.5F);
-    EXPECT_THAT(stage.sound_level(), Near(0.41F * 0.25F));
+    EXPECT_THAT(stage.sound_level(), Level(0.41F * 0.25F));
 
     channel.play(nullptr, 100, 0);
     EXPECT_EQ(stage.sound_level(), 0);
     channel.play(clip, 100, 0);
-    EXPECT_THAT(stage.sound_level(), Near(kGlance * 0.5F));
+    EXPECT_THAT(stage.sound_level(), Level(kGlance * 0.5F));
 }
 
 TEST_P(LoopingTest, AFadeFallsInEqualStepsOfOneTickAndStopsInItsLast) {
@@ -85,7 +79,7 @@ TEST_P(LoopingTest, AFadeFallsInEqualStepsOfOneTickAndStopsInItsLast) {
     channel.fade(1000);
     for (int ticks_left = 59; ticks_left > 0; --ticks_left) {
         stage.tick();
-        ASSERT_THAT(stage.sound_level(), Near(0.2F * to_float(ticks_left) / 60));
+        ASSERT_THAT(stage.sound_level(), Level(0.2F * to_float(ticks_left) / 60));
     }
     stage.tick();
     EXPECT_EQ(stage.sound_level(), 0);
@@ -161,15 +155,15 @@ TEST(Audio, MusicThatLeftTheCachePlaysOnAndRestartsOnlyAfterItsEnd) {
     play("music", 100);
     for (int i = 0; i < 10; ++i) cache.load_sound(std::to_string(i));
     ASSERT_FALSE(ZoCache::is_have_resource("music"));
-    EXPECT_THAT(stage.mix(0.5).back(), Near(0.5F));
+    EXPECT_THAT(stage.mix(0.5).back(), Level(0.5F));
 
     play("MUSIC", 50);
-    EXPECT_THAT(stage.sound_level(), Near(0.51F * 0.5F));
+    EXPECT_THAT(stage.sound_level(), Level(0.51F * 0.5F));
 
     Audio::bgm_fade(50);
     stage.tick(3);
     play("music", 100);
-    EXPECT_THAT(stage.sound_level(), Near(kGlance));
+    EXPECT_THAT(stage.sound_level(), Level(kGlance));
 }
 
 }  // namespace

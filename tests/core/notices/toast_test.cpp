@@ -25,10 +25,7 @@ GameBuilder blank_game(PixelSize size = {960, 540}) {
 
 class Toasts : public testing::Test {
 protected:
-    Toasts() {
-        player.run_to_story();
-        player.tick();
-    }
+    Toasts() { player.run_into_story(); }
 
     // Counts the frames that show the notice.
     int ticks_shown() {
@@ -76,8 +73,7 @@ TEST_F(Toasts, APlatformMessageFromAnyThreadShowsInTheScriptOfThePlayer) {
 TEST(ToastBox, IsCentredAndFiftyUnitsLargerThanATextThatGrowsWithTheGame) {
     for (const auto& [size, text_width] : {std::pair{PixelSize{960, 540}, 4 * 24}, {{480, 270}, 4 * 12}}) {
         TestPlayer player{blank_game(size)};
-        player.run_to_story();
-        player.tick();
+        player.run_into_story();
         Toast::Show("自动阅读");
 
         const Picture screen = player.screen();

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "../story_trace.h"
+#include "interpreter/story_trace.h"
 
 namespace avg {
 namespace {
@@ -75,8 +75,7 @@ int ticks_touched(const Script& stage, const Cond& condition, Vec2 point) {
             .picture("Graphics/Other/a.png", {40, 20}, kWhite)
             .animated_picture("Graphics/Other/a.kpf", {.background = packer::solid_png({40, 20}, kWhite)})
             .story(1, {stage, loop({if_(condition, add(0, 1)), wait(1)})})};
-    player.run_to_story();
-    player.tick(2);
+    player.run_into_story(2);
     player.press(point);
     player.tick(3);
     player.release(point);

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "../story_trace.h"
 #include "core/modules/module_list.h"
+#include "interpreter/story_trace.h"
 #include "presentation/screen/spriteset_screen.h"
 #include "support/standard_game.h"
 
@@ -12,12 +12,10 @@ using namespace script;
 
 constexpr int kOuter = 0;
 constexpr int kInner = 1;
-const Cond kTrue = var(9) == 0;
-const Cond kFalse = var(9) == 1;
 
 // A block that was left open would swallow this marker, which is otherwise logged.
 const Script kProbe = raw(Inst::IF_END, {}, 9);
-const std::vector<std::string> kNoneOpen{"无效指令：不在[条件分歧]主体内。"};
+const std::vector<std::string> kNoneOpen{kNoCondition};
 
 Script times(int count, int counter, const Script& body) {
     return {set(counter, 0), loop({if_(var(counter) == count, break_loop()), add(counter, 1), body})};
@@ -121,8 +119,7 @@ TEST(FlowCommands, VariablesSurviveAReturnToTheStartWhenTheTitleIsSkipped) {
         TestPlayer player{GameBuilder{}.story(1, {add(kOuter, 1), ending})};
         player.run_to_story();
         player.run_until([&] { return player.module() == ModuleList::EModuleWaitStart; });
-        player.run_to_story();
-        player.tick();
+        player.run_into_story();
         EXPECT_EQ(player.variable(kOuter), 2);
     }
 }

@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "../story_trace.h"
-#include "support/empty_stage.h"
+#include "interpreter/story_trace.h"
+#include "support/pixels.h"
+#include "support/test_player.h"
 
 namespace avg {
 namespace {
@@ -24,10 +25,7 @@ GameBuilder game_with(const Script& story) {
 
 // A player that has run the story's first tick.
 struct Stage : TestPlayer {
-    explicit Stage(const Script& story) : TestPlayer(game_with(story)) {
-        run_to_story();
-        tick();
-    }
+    explicit Stage(const Script& story) : TestPlayer(game_with(story)) { run_into_story(); }
 };
 
 TEST(PictureCommands, ShowAPictureWithItsPlaceZoomMirrorAndOpacity) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "packer/script.h"
+#include "support/sound_level.h"
 #include "support/test_player.h"
 
 namespace avg {
@@ -8,7 +9,6 @@ namespace {
 
 using namespace script;
 
-constexpr float kTolerance = 0.002F;
 constexpr float kLow = 0.125F;
 constexpr float kHigh = 0.25F;
 
@@ -54,9 +54,9 @@ TEST(SoundCommands, EachChannelPlaysReplacesAndStops) {
         player.run_to_story();
         for (int step = 0; const auto& [commands, level] : steps) {
             player.tick();
-            EXPECT_NEAR(player.sound_level(), level, kTolerance) << name << ", step " << step++;
+            EXPECT_THAT(player.sound_level(), Level(level)) << name << ", step " << step++;
         }
-        EXPECT_NEAR(player.mix(0.3).back(), loops ? kLow : 0, kTolerance) << name;
+        EXPECT_THAT(player.mix(0.3).back(), Level(loops ? kLow : 0)) << name;
     }
 }
 
@@ -68,30 +68,28 @@ TEST(SoundCommands, TheChannelsSoundTogetherAndStopOneByOne) {
     player.run_to_story();
     for (const float playing : {4.F, 3.F, 2.F, 1.F, 0.F}) {
         player.tick();
-        EXPECT_NEAR(player.sound_level(), playing * kLow, kTolerance);
+        EXPECT_THAT(player.sound_level(), Level(playing * kLow));
     }
 }
 
 TEST(SoundCommands, TheSameMusicAgainChangesOnlyItsVolumeUnlessItHasEnded) {
     TestPlayer player{game_with({play_bgm("late.wav"), wait(1), play_bgm("LATE.wav", 50), wait(1),
                                  fade_bgm(0), play_bgm("late.wav")})};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
     player.mix(0.2);
     player.tick();
-    EXPECT_NEAR(player.sound_level(), kHigh / 2, kTolerance);
+    EXPECT_THAT(player.sound_level(), Level(kHigh / 2));
     player.tick();
-    EXPECT_NEAR(player.sound_level(), 0, kTolerance);
-    EXPECT_NEAR(player.mix(0.2).back(), kHigh, kTolerance);
+    EXPECT_THAT(player.sound_level(), Level(0));
+    EXPECT_THAT(player.mix(0.2).back(), Level(kHigh));
 }
 
 TEST(SoundCommands, AFadeTakesItsSeconds) {
     for (const Script& story :
          {Script{play_bgm("high.wav"), fade_bgm(2)}, Script{play_bgs("high.wav"), fade_bgs(2)}}) {
         TestPlayer player{game_with(story)};
-        player.run_to_story();
-        player.tick(1 + 60);
-        EXPECT_NEAR(player.sound_level(), kHigh / 2, kTolerance);
+        player.run_into_story(1 + 60);
+        EXPECT_THAT(player.sound_level(), Level(kHigh / 2));
         player.tick(60);
         EXPECT_EQ(player.sound_level(), 0);
     }
@@ -111,7 +109,7 @@ TEST(SoundCommands, ASaveBringsBackOnlyMusicThatWasNotToldToEnd) {
         player.save(0);
         player.restart();
         player.load(0);
-        EXPECT_NEAR(player.sound_level(), level, kTolerance);
+        EXPECT_THAT(player.sound_level(), Level(level));
     }
 }
 
@@ -119,9 +117,8 @@ TEST(SoundCommands, AReturnToTheTitleEndsTheAmbientSoundAndTheMusicOnlyWhenAsked
     for (const bool fade_music : {false, true}) {
         TestPlayer player{game_with(if_(var(0) == 0, {set(0, 1), play_bgm("high.wav"), play_bgs("low.wav"),
                                                       return_to_title(fade_music)}))};
-        player.run_to_story();
-        player.tick(400);
-        EXPECT_NEAR(player.sound_level(), fade_music ? 0 : kHigh, kTolerance);
+        player.run_into_story(400);
+        EXPECT_THAT(player.sound_level(), Level(fade_music ? 0 : kHigh));
     }
 }
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "../story_trace.h"
+#include "interpreter/story_trace.h"
 #include "support/standard_game.h"
 
 namespace avg {
@@ -46,8 +46,7 @@ TEST(SystemCommands, AStorySwitchesAutomaticReadingWithoutANotice) {
 
 TEST(SystemCommands, TheStoryStandsStillWhileItsMenuIsOpen) {
     TestPlayer player{standard_game().story(1, {menu(Constant::MENUID_GAMEMENU), add(0, 1), wait(100)})};
-    player.run_to_story();
-    player.tick(100);
+    player.run_into_story(100);
     EXPECT_EQ(player.variable(0), 0);
     player.tap(skin::kMenuBack.centre());
     EXPECT_EQ(player.variable(0), 1);

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "../story_trace.h"
+#include "interpreter/story_trace.h"
 #include "support/standard_game.h"
 
 namespace avg {
@@ -10,21 +10,12 @@ using namespace script;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-const Cond kTrue = var(9) == 0;
-const Cond kFalse = var(9) == 1;
 constexpr std::array kExtendedForms{Inst::TEXT_CHOICE_EX, Inst::TEXT_CHOICE_EX2};
 
 // The branch starts in the tick of the press.
 std::string trace_after_press(TestPlayer& player, Vec2 point) {
     player.press(point);
     return trace(player);
-}
-
-Vec2 place_of(TestPlayer& player, std::string_view label) {
-    const auto lines = player.lines();
-    const auto line = std::ranges::find(lines, label, &TestPlayer::TextLine::text);
-    if (line == lines.end()) throw std::runtime_error("the option is not offered");
-    return line->position + Vec2{8, 16};
 }
 
 TEST(TextCommands, TheEventAfterAMessageRunsInTheTickThatDismissesIt) {
@@ -48,8 +39,8 @@ TEST(TextCommands, EachFormOfChoiceRunsOnlyTheBranchThatWasPicked) {
             TestPlayer player{standard_game().story(1, {options.as(form), probe, note("end")})};
             player.play_until_choice();
             player.clear_log();
-            EXPECT_EQ(trace_after_press(player, place_of(player, label)), label + " end");
-            EXPECT_THAT(player.log(), ElementsAre("无效指令：不在[分支]主体内。"));
+            EXPECT_EQ(trace_after_press(player, player.line(label).tap_point()), label + " end");
+            EXPECT_THAT(player.log(), ElementsAre(kNoChoice));
         }
     }
 }
@@ -76,7 +67,7 @@ TEST(TextCommands, AnOptionThatIsNotOfferedKeepsItsBranch) {
         player.choose("first");
         player.tick(100);
         EXPECT_THAT(player.texts(), UnorderedElementsAre("A", "C 0"));
-        EXPECT_EQ(trace_after_press(player, place_of(player, "C 0")), "C end");
+        EXPECT_EQ(trace_after_press(player, player.line("C 0").tap_point()), "C end");
     }
 }
 
@@ -106,7 +97,7 @@ TEST(TextCommands, ATimedChoiceTakesItsLastBranchWhenTimeRunsOut) {
         // An answer in time ends the countdown, so the next choice waits for as long as it takes.
         player.tap_text("B");
         player.tick(400);
-        EXPECT_EQ(trace_after_press(player, place_of(player, "C")), "B end");
+        EXPECT_EQ(trace_after_press(player, player.line("C").tap_point()), "B end");
     }
 }
 
@@ -138,7 +129,7 @@ TEST(TextCommands, AnAnswerWithoutABranchIsLoggedAndTheStoryGoesOnAfterTheChoice
     TestPlayer player{standard_game().story(1, if_(kTrue, {short_of_one, note("end")}, note("never")))};
     player.play_until_choice();
     player.clear_log();
-    EXPECT_EQ(trace_after_press(player, place_of(player, "B")), "end");
+    EXPECT_EQ(trace_after_press(player, player.line("B").tap_point()), "end");
     EXPECT_THAT(player.log(), ElementsAre("错误数据：无效的选择项。"));
 }
 

@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "../story_trace.h"
+#include "interpreter/story_trace.h"
 
 namespace avg {
 namespace {

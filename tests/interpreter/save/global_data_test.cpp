@@ -2,6 +2,7 @@
 
 #include "packer/script.h"
 #include "support/slot_files.h"
+#include "support/sound_level.h"
 #include "support/standard_game.h"
 
 namespace avg {
@@ -11,7 +12,7 @@ using namespace script;
 
 void restart_with_preferences(TestPlayer& player, std::string_view text) {
     player.stop();
-    put_file(player.storage_dir() / "preferences.json", text);
+    put_file(preferences_file(player.storage_dir()), text);
     player.restart();
 }
 
@@ -79,7 +80,7 @@ TEST(GlobalData, StoredVolumesHoldFromTheStart) {
         TestPlayer player{standard_game().story(1, {sound, say("here")})};
         restart_with_preferences(player, preferences);
         player.play_until_message("here");
-        EXPECT_NEAR(player.sound_level(), factor * skin::track_level(3), 1e-3);
+        EXPECT_THAT(player.sound_level(), Level(factor * skin::track_level(3)));
     }
 }
 

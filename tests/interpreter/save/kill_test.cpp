@@ -49,7 +49,7 @@ public:
     }
 
     void check() {
-        const Json preferences = json_of(_folder / "preferences.json");
+        const Json preferences = json_of(preferences_file(_folder));
         ASSERT_EQ(preferences["ZOSAVEINDEX"].text(), "0|1|2");
         const auto globals = read_number_pairs(preferences["ZOGLOBALVARIABLES"].text().value_or("")).entries;
         ASSERT_THAT(globals, ElementsAre(Pair(0, testing::Ge(_saves)), Pair(1, testing::_), Pair(11, 9)));

@@ -43,7 +43,7 @@ TEST(Slots, OutliveDamagedPreferences) {
     TestPlayer player{two_saves()};
     player.play_until_message("one");
     player.stop();
-    put_file(player.storage_dir() / "preferences.json", "{\"ZOSAVE");
+    put_file(preferences_file(player.storage_dir()), "{\"ZOSAVE");
 
     player.restart();
     player.load(1);
@@ -129,8 +129,7 @@ TEST(SaveCommand, WritesAThumbnailCutToWholePixelsAndGoesOnInTheNextTick) {
                           })
                           .picture("Graphics/Other/top.png", {960, 270}, kWhite)
                           .story(1, {show_picture(0, "Other/top.png"), save_slot(0), say("on")})};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
     EXPECT_FALSE(player.message());
     player.tick();
     EXPECT_EQ(player.message(), "on");

@@ -8,6 +8,7 @@
 #include "interpreter/save/operation_frame.h"
 #include "packer/script.h"
 #include "scenes/modules/module_game.h"
+#include "support/pixels.h"
 #include "support/slot_files.h"
 #include "support/standard_game.h"
 
@@ -78,7 +79,7 @@ GameBuilder winding_game() {
                                 .index = 1,
                                 .click_events = {mark("clicked"), back_to_game()}};
     return standard_game()
-        .picture("Graphics/Other/red.png", {100, 100}, {255, 0, 0, 255})
+        .picture("Graphics/Other/red.png", {100, 100}, kPureRed)
         .button({"70.png", "70_hover.png"})
         .custom_screen({.controls = {leave}})
         .float_button({.x = 700, .y = 100, .element_list = {{.image = "red.png"}}})
@@ -111,7 +112,7 @@ Ending read_on(TestPlayer& player, const std::function<void(const Ending&)>& aft
             const auto lines = player.lines();
             const auto option = std::ranges::find(lines, fmt::format("pick {}", player.variable(kRound)),
                                                   &TestPlayer::TextLine::text);
-            point = option != lines.end() ? option->position + Vec2{8, 16} : skin::kClose.centre();
+            point = option != lines.end() ? option->tap_point() : skin::kClose.centre();
             player.press(point);
         } else if (ticks % 3 == 2) {
             player.release(point);
@@ -256,8 +257,7 @@ TEST(Resuming, AThousandNestedCallsAllReturn) {
 TEST(Resuming, ALoopThatOutlastsItsTickLosesNoPass) {
     TestPlayer player{standard_game().story(
         1, {loop({add(kRound, 1), add(kGold, 2), if_(var(kRound) == 70'000, break_loop())}), say("done")})};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
     ASSERT_FALSE(player.message());
     player.save(0);
 

@@ -3,7 +3,10 @@
 
 #include "core/support/utils.h"
 #include "packer/script.h"
+#include "support/pixels.h"
+#include "support/repeated_text.h"
 #include "support/slot_files.h"
+#include "support/sound_level.h"
 #include "support/standard_game.h"
 
 namespace avg {
@@ -16,16 +19,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr Color kRed{255, 0, 0, 255};
-
-std::string times(int count, std::string_view text) {
-    std::string all;
-    for (int i = 0; i < count; ++i) all += text;
-    return all;
-}
-
 std::string empty_layers(int count) {
-    return times(count, "|0|0|0|0|1|1|");
+    return repeated_text(count, "|0|0|0|0|1|1|");
 }
 
 TEST(SaveFrame, IsWrittenToTheByte) {
@@ -77,7 +72,7 @@ TEST(SaveFrame, AnyTextSurvives) {
     for (int index = 0; const std::string& text : texts) story += set_string(index++, text);
     TestPlayer player{standard_game()
                           .picture("Graphics/Other/a|b%7C.png", {50, 50}, kWhite)
-                          .picture("Graphics/Other/red.png", {50, 50}, kRed)
+                          .picture("Graphics/Other/red.png", {50, 50}, kPureRed)
                           .story(1, {story, say("here")})};
     player.play_until_message("here");
     player.save(0);
@@ -86,7 +81,7 @@ TEST(SaveFrame, AnyTextSurvives) {
     player.load(0);
     for (int index = 0; const std::string& text : texts) EXPECT_EQ(player.string(index++), text);
     EXPECT_EQ(player.pixel({25, 25}), kWhite);
-    EXPECT_EQ(player.pixel({225, 25}), kRed);
+    EXPECT_EQ(player.pixel({225, 25}), kPureRed);
 }
 
 TEST(SaveFrame, AListWithoutABarIsNeverEscaped) {
@@ -110,7 +105,7 @@ protected:
     }
 
     TestPlayer player{standard_game()
-                          .picture("Graphics/Other/red.png", {100, 100}, kRed)
+                          .picture("Graphics/Other/red.png", {100, 100}, kPureRed)
                           .story(1, {set(0, 77), say("start"), call(2), say("home")})
                           .story(2, choice({{"x", {say("x1"), say("x2")}}, {"y", say("y1")}}))};
     const std::string frame =
@@ -137,10 +132,10 @@ TEST_F(ForeignFrame, IsRestoredInEveryPart) {
     EXPECT_EQ(player.variable(300), -8);
     EXPECT_EQ(player.string(3), "abc");
     EXPECT_EQ(player.string(4), "a\x02\n");
-    EXPECT_EQ(player.pixel({152, 162}), kRed);
+    EXPECT_EQ(player.pixel({152, 162}), kPureRed);
     EXPECT_EQ(player.pixel({202, 100}), kBlack);
     EXPECT_EQ(player.pixel({152, 167}), kBlack);
-    EXPECT_NEAR(player.sound_level(), skin::track_level(3), 1e-3);
+    EXPECT_THAT(player.sound_level(), Level(skin::track_level(3)));
     EXPECT_THAT(player.read_to_end(), ElementsAre("x2", "home"));
 }
 
@@ -189,10 +184,11 @@ TEST_F(ForeignFrame, APosPastTheEndEndsThatStory) {
 
 TEST_F(ForeignFrame, IsRefusedWholeWhenItIsDamaged) {
     const auto nested = [&](int depth) {
-        return changed(R"("Substory":{)",
-                       R"("Substory":)" +
-                           times(depth, R"({"StoryId":"1", "Pos":"0", "IsHaveSub":"1", "Substory":)") +
-                           R"({"StoryId":"1", "Pos":"0"})" + times(depth, "}") + R"(, "Unknown":{)");
+        return changed(
+            R"("Substory":{)",
+            R"("Substory":)" +
+                repeated_text(depth, R"({"StoryId":"1", "Pos":"0", "IsHaveSub":"1", "Substory":)") +
+                R"({"StoryId":"1", "Pos":"0"})" + repeated_text(depth, "}") + R"(, "Unknown":{)");
     };
     const std::pair<const char*, std::string> damaged[] = {
         {"empty", ""},

@@ -12,8 +12,7 @@ using testing::ElementsAre;
 
 std::vector<float> swing(const Script& story, int ticks, bool fast = false) {
     TestPlayer player{GameBuilder{}.story(1, {story, loop(wait(1))})};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
     GameSystem::Instance().fast = fast;
     std::vector<float> offsets;
     for (; ticks > 0; --ticks) {

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::literals;
 
-std::string text_of(const std::optional<Bytes>& bytes) {
+std::string shown(const std::optional<Bytes>& bytes) {
     return bytes ? std::string(as_text(*bytes)) : "(missing)";
 }
 
@@ -34,10 +34,10 @@ TEST_F(AssetStoreTest, PrefersTheExactNameThenTheFirstExtension) {
          "res/d.bin/x", "res/d.ogg"});
     const AssetStore store(game);
 
-    EXPECT_EQ(text_of(store.load("res/a")), "res/a");
-    EXPECT_EQ(text_of(store.load("res/b")), "res/b.jpg");
-    EXPECT_EQ(text_of(store.load("res/c.1")), "res/c.1.png");
-    EXPECT_EQ(text_of(store.load("res/d")), "res/d.ogg");
+    EXPECT_EQ(shown(store.load("res/a")), "res/a");
+    EXPECT_EQ(shown(store.load("res/b")), "res/b.jpg");
+    EXPECT_EQ(shown(store.load("res/c.1")), "res/c.1.png");
+    EXPECT_EQ(shown(store.load("res/d")), "res/d.ogg");
     EXPECT_FALSE(store.contains("res/c"));
 }
 
@@ -66,7 +66,7 @@ TEST_F(AssetStoreTest, OpensOnlyRegularFilesInsideItsFolder) {
     ASSERT_EQ(mkfifo((game / "pipe").c_str(), 0600), 0);
     const AssetStore store(dir.path() / "shortcut");
 
-    EXPECT_EQ(text_of(store.load("inner")), "res/a");
+    EXPECT_EQ(shown(store.load("inner")), "res/a");
     for (const std::string& path : {"../game2/secret"s, "res/../../game2/secret"s, "../game/res/a"s,
                                     (game / "res/a").string(), "link"s, "picture"s, "door/secret"s, "circle"s,
                                     "pipe"s, "res"s, "res/"s, ""s, "res/a\0b"s, std::string(5000, 'a')}) {
@@ -86,7 +86,7 @@ TEST_F(AssetStoreTest, BackgroundLoadsRunSideBySideAndOutliveTheStore) {
         }
         for (std::size_t i = 0; i < requests.size(); ++i) {
             while (!requests[i].is_done()) std::this_thread::yield();
-            EXPECT_EQ(text_of(requests[i].take()), i % 2 ? "(missing)" : "a.png");
+            EXPECT_EQ(shown(requests[i].take()), i % 2 ? "(missing)" : "a.png");
         }
     }
 }

@@ -41,8 +41,7 @@ struct Stage : TestPlayer {
                          .animated_picture("Graphics/mouth.kpf", counting_mouth())
                          .story(1, {story, loop(wait(1))})
                          .story(2, loop(wait(1)))) {
-        run_to_story();
-        tick();
+        run_into_story();
     }
 
     int mouth_step(int x = 0) { return screen().at(x, 0).r; }

@@ -16,15 +16,13 @@ using namespace skin;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Color kRed{255, 0, 0, 255};
-constexpr Color kBlue{0, 0, 255, 255};
 constexpr Vec2 kOnPaper{700, 100};
 
 GameBuilder game_with(const Script& story) {
     return standard_game()
         .picture("Graphics/paper.png", kScreen.size(), kWhite)
-        .picture("Graphics/red.png", {100, 100}, kRed)
-        .picture("Graphics/blue.png", {100, 100}, kBlue)
+        .picture("Graphics/red.png", {100, 100}, kPureRed)
+        .picture("Graphics/blue.png", {100, 100}, kPureBlue)
         .picture("Graphics/Transitions/wipe.png", {8, 8}, kBlack)
         .story(1, {story, loop(wait(1))});
 }
@@ -32,8 +30,7 @@ GameBuilder game_with(const Script& story) {
 // It starts after the story's first tick, on a white background.
 struct Stage : TestPlayer {
     explicit Stage(const Script& story) : TestPlayer(game_with({show_picture(0, "paper.png"), story})) {
-        run_to_story();
-        tick();
+        run_into_story();
     }
 
     // How much black covers the background after each of the next ticks.
@@ -86,27 +83,27 @@ TEST(Transition, HoldsTheGameUnseenAndOnlyWhenItsPictureExists) {
         Stage stage({show_picture(1, "red.png"), move_picture(1, 10).at(100, 0), command, set(0, 1)});
         EXPECT_EQ(stage.pixel(kOnPaper), kWhite);
         EXPECT_EQ(stage.run_until([&] { return stage.variable(0) == 1; }), ticks);
-        EXPECT_EQ(area_of(stage.screen(), kRed), (Area{10, 0, 100, 100}));
+        EXPECT_EQ(area_of(stage.screen(), kPureRed), (Area{10, 0, 100, 100}));
     }
 }
 
 TEST(Flash, IsBlackWhateverItsColourAndDiesAway) {
-    Stage stage(flash(kRed, 10));
+    Stage stage(flash(kPureRed, 10));
     EXPECT_EQ(stage.pixel(kOnPaper), kBlack);
     EXPECT_THAT(stage.darkness(11), ElementsAre(229, 203, 177, 151, 125, 100, 75, 50, 25, 0, 0));
 }
 
 TEST(Flash, CoversOnlyTheFirstTenSlots) {
     Stage stage(
-        {show_picture(9, "red.png"), show_picture(10, "blue.png").at(200, 0), flash(kRed, 10), say("a")});
+        {show_picture(9, "red.png"), show_picture(10, "blue.png").at(200, 0), flash(kPureRed, 10), say("a")});
     const Picture screen = stage.screen();
-    EXPECT_EQ(area_of(screen, kRed), kNowhere);
-    EXPECT_EQ(area_of(screen, kBlue), (Area{200, 0, 100, 100}));
+    EXPECT_EQ(area_of(screen, kPureRed), kNowhere);
+    EXPECT_EQ(area_of(screen, kPureBlue), (Area{200, 0, 100, 100}));
     EXPECT_EQ(area_of(screen, kMessageBoxColor), kMessageBox);
 }
 
 TEST(Flash, IsEndedByOneWithoutADurationAndByFastReading) {
-    Stage stage({flash(kRed, 100), wait(2), flash(kRed, 0), wait(1), flash(kRed, 100)});
+    Stage stage({flash(kPureRed, 100), wait(2), flash(kPureRed, 0), wait(1), flash(kPureRed, 100)});
     EXPECT_THAT(stage.darkness(4), ElementsAre(252, 0, 255, 252));
     GameSystem::Instance().fast = true;
     EXPECT_THAT(stage.darkness(1), ElementsAre(0));
@@ -118,7 +115,7 @@ TEST(Shake, ThrowsOnlyThePicturesEitherWayOnBothAxesAndEndsAtRest) {
     for (const int reach : {5, 10, 15, 10, 5, 0, 5, 10, 15, 10, 5, 0, 5, 10, 15, 10, 5, 0, 0, 0}) {
         stage.tick();
         const Picture screen = stage.screen();
-        const Area picture = area_of(screen, kRed);
+        const Area picture = area_of(screen, kPureRed);
         EXPECT_EQ(std::abs(picture.x - 200), reach);
         EXPECT_EQ(std::abs(picture.y - 100), reach);
         if (reach > 0) directions.emplace(picture.x > 200, picture.y > 100);
@@ -153,18 +150,17 @@ TEST(Tone, EasesFromZeroToItsTargetAndIsNotDrawn) {
 
 TEST(GameScreen, StartsEachGameEmpty) {
     TestPlayer player{standard_game()
-                          .picture("Graphics/red.png", {100, 100}, kRed)
+                          .picture("Graphics/red.png", {100, 100}, kPureRed)
                           .story(1, {wait(2), show_picture(1, "red.png"), weather(Sky::Snow),
-                                     flash(kRed, 1000), say("a").by("Ann")})};
+                                     flash(kPureRed, 1000), say("a").by("Ann")})};
     EXPECT_THAT(player.read_to_end(), ElementsAre("a"));
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
     EXPECT_THAT(player.platform().canvas().draw_list(), IsEmpty());
 }
 
 TEST(GameScreen, StandsStillUnderAMenu) {
-    Stage stage({weather(Sky::Rain), flash(kRed, 100), shake_forever(5, 5), move_picture(0, 100).at(100, 0),
-                 wait(5), menu(Constant::MENUID_GAMEMENU)});
+    Stage stage({weather(Sky::Rain), flash(kPureRed, 100), shake_forever(5, 5),
+                 move_picture(0, 100).at(100, 0), wait(5), menu(Constant::MENUID_GAMEMENU)});
     stage.tick(10);
     const DrawList before = stage.platform().canvas().draw_list();
     stage.tick(10);

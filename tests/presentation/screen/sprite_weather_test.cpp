@@ -43,8 +43,7 @@ TEST(Weather, ParticlesStartOpaqueInTheUpperPartThenFallAndFadeByTheirKind) {
                                   {Sky::Snow, &BuiltinAssets::snow, {-2, 8, -3}, 66}};
     for (const auto& [sky, picture, step, faintest] : kinds) {
         TestPlayer player{GameBuilder{}.story(1, {weather(sky), loop(wait(1))})};
-        player.run_to_story();
-        player.tick();
+        player.run_into_story();
         std::vector<Particle> before = particles(player, Ex::Assets->*picture);
         EXPECT_THAT(before, IsEmpty());
 
@@ -75,8 +74,7 @@ TEST(Weather, GoesOnWhereItStoodAfterAClearSkyOrAnUnknownKind) {
     for (const int kind : {0, 4, -1}) {
         TestPlayer player{GameBuilder{}.story(1, {weather(Sky::Snow), wait(5), raw(Inst::WEATHER, {kind}),
                                                   wait(5), weather(Sky::Snow), wait(100)})};
-        player.run_to_story();
-        player.tick(5);
+        player.run_into_story(5);
         std::vector<Particle> expected = particles(player, Ex::Assets->snow);
         ASSERT_FALSE(expected.empty());
 

@@ -3,17 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "presentation/text/text_stream.h"
+#include "support/repeated_text.h"
 
 namespace avg {
 namespace {
 
 using namespace TextCodes;
-
-std::string times(std::size_t count, std::string_view piece) {
-    std::string text;
-    while (count-- > 0) text += piece;
-    return text;
-}
 
 std::string rest_of(TextStream& stream) {
     std::string rest;
@@ -44,10 +39,10 @@ TEST(TextCodes, AReplacementIsCutOffBetweenCharacters) {
 // A scanner that recursed would overflow its stack here, and one that started over would take hours.
 TEST(TextCodes, VeryLongOrEndlesslyOpenArgumentsAreScannedOnce) {
     EXPECT_EQ(replace_text("a\\C[" + std::string(200'000, '1') + "]b"), "ab");
-    const std::string open = times(200'000, "\\C[");
+    const std::string open = repeated_text(200'000, "\\C[");
     EXPECT_TRUE(replace_text(open) == open);
 
-    TextStream stream(times(200'000, "\x02["));
+    TextStream stream(repeated_text(200'000, "\x02["));
     while (!stream.empty()) {
         if (stream.take_character().front() == kColor.mark) {
             ASSERT_FALSE(stream.take_color());
@@ -56,7 +51,7 @@ TEST(TextCodes, VeryLongOrEndlesslyOpenArgumentsAreScannedOnce) {
 }
 
 TEST(TextStream, TakesAnyNumberOfInsertionsFromItsOwnCodesUpToTheLimitInBytes) {
-    TextStream stream(to_marks(times(1000, R"(\T[1])"), kAll));
+    TextStream stream(to_marks(repeated_text(1000, R"(\T[1])"), kAll));
     const std::string piece(2000, 'x');
     std::size_t typed = 0;
     while (!stream.empty()) {

@@ -2,6 +2,7 @@
 
 #include "packer/script.h"
 #include "support/pixels.h"
+#include "support/sound_level.h"
 #include "support/standard_game.h"
 #include "support/test_player.h"
 
@@ -15,8 +16,6 @@ using testing::IsEmpty;
 
 constexpr int kAnswer = 0;
 constexpr int kTimeRanOut = 99;
-constexpr Color kRed{200, 0, 0, 255};
-constexpr Color kBlue{0, 0, 200, 255};
 constexpr Color kBarColor{80, 80, 80, 255};
 constexpr Color kFillColor{0, 200, 0, 255};
 
@@ -24,11 +23,11 @@ constexpr Color kFillColor{0, 200, 0, 255};
 enum ImageButton { kRedSquare = 1, kBlueSquare, kHalfClear, kWithoutPictures };
 
 GameBuilder game_with(const Script& story) {
-    Picture half_clear({100, 100}, kBlue);
+    Picture half_clear({100, 100}, kPureBlue);
     for (int y = 0; y < 100; ++y) std::ranges::fill(half_clear.row(y).first(50), kTransparent);
     return standard_game()
-        .picture("Graphics/Button/red.png", {100, 100}, kRed)
-        .picture("Graphics/Button/blue.png", {100, 100}, kBlue)
+        .picture("Graphics/Button/red.png", {100, 100}, kPureRed)
+        .picture("Graphics/Button/blue.png", {100, 100}, kPureBlue)
         .resource("Graphics/Button/half.png", half_clear.encode_png())
         .picture("Graphics/Other/bar.png", {240, 20}, kBarColor)
         .picture("Graphics/Other/fill.png", {240, 10}, kFillColor)
@@ -103,7 +102,7 @@ TEST(TextChoice, OnlyAPressThatBeginsOnAButtonAnswersAndClicks) {
     player.platform().pointer().move({480, 300});
     player.tick();
     EXPECT_EQ(area_of(player.screen(), kChoiceButton.hover_color()), (Area{280, 276, 400, 48}));
-    EXPECT_NEAR(player.sound_level(), kMoveSound.level, 0.001);
+    EXPECT_THAT(player.sound_level(), Level(kMoveSound.level));
     player.release({480, 300});
     player.tick();
     EXPECT_EQ(area_of(player.screen(), kChoiceButton.hover_color()), kNowhere);
@@ -112,7 +111,7 @@ TEST(TextChoice, OnlyAPressThatBeginsOnAButtonAnswersAndClicks) {
     player.press({480, 300});
     player.tick();
     EXPECT_EQ(player.variable(kAnswer), 2);
-    EXPECT_NEAR(player.sound_level(), kClickSound.level, 0.001);
+    EXPECT_THAT(player.sound_level(), Level(kClickSound.level));
     EXPECT_THAT(player.platform().canvas().draw_list(), IsEmpty());
 }
 
@@ -165,8 +164,8 @@ TEST(ImageChoice, TheLaterButtonLiesOnTopAndWinsWhereItIsOpaque) {
                                          {kWithoutPictures, 500, 100, set(kAnswer, 5)}});
     TestPlayer player{game_with(loop({buttons, wait(1)}))};
     player.play_until_choice();
-    EXPECT_EQ(area_of(player.screen(), kRed), (Area{100, 100, 50, 100}));
-    EXPECT_EQ(area_of(player.screen(), kBlue), (Area{150, 100, 100, 150}));
+    EXPECT_EQ(area_of(player.screen(), kPureRed), (Area{100, 100, 50, 100}));
+    EXPECT_EQ(area_of(player.screen(), kPureBlue), (Area{150, 100, 100, 150}));
 
     const std::vector<std::pair<Vec2, int>> taps{{{120, 220}, 0}, {{535, 110}, 0}, {{120, 170}, 1},
                                                  {{170, 120}, 3}, {{170, 170}, 4}, {{530, 130}, 5}};
@@ -181,7 +180,7 @@ TEST(Choices, ImagesLieUnderTheMessageBoxAndTextsOverIt) {
     TestPlayer player{game_with(
         {say("a"), image_choice({{kRedSquare, 500, 340, {}}}), choice(options({"one"})).at(500, 370)})};
     player.play_until_choice();
-    EXPECT_EQ(area_of(player.screen(), kRed), (Area{500, 340, 100, 50}));
+    EXPECT_EQ(area_of(player.screen(), kPureRed), (Area{500, 340, 100, 50}));
     player.tap({550, 420});
     EXPECT_EQ(area_of(player.screen(), kChoiceButton.color()), (Area{500, 370, 400, 48}));
 }

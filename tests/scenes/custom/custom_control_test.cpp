@@ -1,5 +1,6 @@
 #include "scenes/screens.h"
-#include "support/empty_stage.h"
+#include "support/pixels.h"
+#include "support/test_player.h"
 
 namespace avg {
 namespace {
@@ -27,19 +28,13 @@ GameBuilder game_of(std::vector<packer::Control> controls, const std::vector<Scr
     return game.custom_screen({.loaded_events = script, .controls = std::move(controls)}).story(1, menu(0));
 }
 
-// Through the screen's first tick.
-void open_screen(TestPlayer& player) {
-    player.run_to_story();
-    player.tick(2);
-}
-
 TEST(CustomControls, AStringFollowsItsMarkupAndItsVariable) {
     const std::string sentence = "A long line, with little i's, is still written to its very last letter.";
     TestPlayer player{
         game_of({{.ctype = ControlKind::String, .x = 30, .y = 40, .index = 2, .color = kPureGreen}},
                 {set_string(2, "Go\\Ml\nd\\n\\C[255,0,0]Red\\N\\c[oops]Still\\."), set_string(2, sentence),
                  set_string(2, "")})};
-    open_screen(player);
+    player.run_into_story(2);
 
     ASSERT_THAT(player.texts(), ElementsAre("Gold", "Red", "Still\\."));
     const std::vector<TestPlayer::TextLine> lines = player.lines();
@@ -62,7 +57,7 @@ TEST(CustomControls, ANumberIsTextUnlessItsDigitsLoad) {
     TestPlayer player{game_of({number(0, false, "red"), number(50, true, "missing"), number(100, true, "red"),
                                number(200, true, "Graphics/Button/blue")},
                               {set(0, -12), set(0, 4500)})};
-    open_screen(player);
+    player.run_into_story(2);
     EXPECT_THAT(player.texts(), ElementsAre("-12", "-12"));
 
     player.tick();
@@ -80,7 +75,7 @@ TEST(CustomControls, APictureFollowsItsNameAndItsPosition) {
         {set_string(0, "red"),
          {set_string(0, "green"), set(3, 200), set(4, 300)},
          set_string(0, "missing")})};
-    open_screen(player);
+    player.run_into_story(2);
     EXPECT_EQ(player.pixel({50, 50}), kPureRed);
 
     player.tick();
@@ -94,7 +89,7 @@ TEST(CustomControls, ABarFollowsItsValueAndItsMaximum) {
     TestPlayer player{game_of(
         {{.ctype = ControlKind::Bar, .index = 1, .max_index = 2, .image01 = "red", .image02 = "green"}},
         {{set(1, 3), set(2, 10)}, set(2, 4), set(2, 0), set(1, -1)})};
-    open_screen(player);
+    player.run_into_story(2);
 
     for (const int filled : {30, 75, 100, 0}) {
         const Picture screen = player.screen();
@@ -109,7 +104,7 @@ TEST(CustomControls, ABarFollowsItsValueAndItsMaximum) {
 TEST(CustomControls, AButtonTakesItsPicturesFromTheGlobalList) {
     TestPlayer player{game_of({{.index = 1}, {.x = 100, .index = -1}, {.x = 200, .use_index = true}},
                               {set(0, 1), {}, set(0, 2)})};
-    open_screen(player);
+    player.run_into_story(2);
     player.tick();
     EXPECT_EQ(player.pixel({50, 50}), kPureGreen);
     EXPECT_EQ(player.pixel({150, 50}), kPureBlue);
@@ -121,7 +116,7 @@ TEST(CustomControls, AButtonTakesItsPicturesFromTheGlobalList) {
 
 TEST(CustomControls, AButtonWithoutALayoutIsLoggedAndLeftOut) {
     TestPlayer player{game_of({{.index = -4, .click_events = set(0, 1)}})};
-    open_screen(player);
+    player.run_into_story(2);
 
     player.tap({10, 10});
     player.tick(5);

@@ -1,5 +1,6 @@
 #include "scenes/screens.h"
-#include "support/empty_stage.h"
+#include "support/pixels.h"
+#include "support/test_player.h"
 
 namespace avg {
 namespace {
@@ -29,11 +30,6 @@ GameBuilder game_of(packer::FloatButton button, const Script& story = loop(wait(
     return game.float_button(std::move(button)).story(1, {show_float_buttons(true), story});
 }
 
-void start(TestPlayer& player) {
-    player.run_to_story();
-    player.tick(3);
-}
-
 // The one tick in which the button's events have to run.
 void press_first(TestPlayer& player) {
     player.press(kFirst.centre());
@@ -49,7 +45,7 @@ TEST(FloatingButtons, EveryElementRunsTheGroupsEventsAndShowsTheirResultAtOnce) 
                                      {.x = 600, .image = "glass"}},
                                     {add(kGold, 10), set_string(1, "blue"), set_string(2, R"(Gold\n\V[1])")}),
                               {set_string(1, "red"), loop(wait(1))})};
-    start(player);
+    player.run_into_story(3);
     EXPECT_EQ(player.pixel(kFirst.centre()), kPureRed);
 
     press_first(player);
@@ -71,7 +67,7 @@ TEST(FloatingButtons, EveryElementRunsTheGroupsEventsAndShowsTheirResultAtOnce) 
 TEST(FloatingButtons, APictureThatChangesStaysUnderTheElementsAfterIt) {
     TestPlayer player{game_of(group({{.isStrImage = true}, {.x = 30, .image = "blue"}}, {}),
                               {set_string(0, "red"), loop(wait(1))})};
-    start(player);
+    player.run_into_story(3);
 
     EXPECT_EQ(player.pixel(kFirst.along(0.25F)), kPureRed);
     EXPECT_EQ(player.pixel(kFirst.along(0.75F)), kPureBlue);
@@ -98,7 +94,7 @@ TEST(FloatingButtons, ComeBackAfterAFadedJumpButForTheirNumbers) {
                               {set_string(0, "purse"), jump(2, kFade)})
                           .story(2, {set(1, 1), loop(wait(1))})};
     player.run_until([&] { return player.variable(1) == 1; });
-    start(player);
+    player.run_into_story(3);
 
     player.tap(kFirst.centre());
 
@@ -114,7 +110,7 @@ TEST(FloatingButtons, NothingInTheirEventsWaits) {
                        if_(task_finished(3), add(kGold, 1)), set(5, date_part(DatePart::Year)),
                        input_variable(6), if_(async_result() == 0, {}), raw(9999), call(2), jump(2)}))
             .story(2, {say("nor this"), wait(5), add(kGold, 1)})};
-    start(player);
+    player.run_into_story(3);
 
     press_first(player);
 
@@ -127,7 +123,7 @@ TEST(FloatingButtons, EventsThatNeverEndAreAbandonedAndTheStoryGoesOn) {
     for (const Script& body : {Script{}, wait(1), menu(-1), call(2)}) {
         TestPlayer player{
             game_of(group({{.image = "red"}}, loop(body)), {wait(5), say("on")}).story(2, jump(2))};
-        start(player);
+        player.run_into_story(3);
 
         press_first(player);
 
@@ -139,7 +135,7 @@ TEST(FloatingButtons, EventsThatNeverEndAreAbandonedAndTheStoryGoesOn) {
 TEST(FloatingButtons, PicturesThatTheGameLacksDoNotGetTheirEventsAbandoned) {
     TestPlayer player{
         game_of(group({{.image = "red"}}, repeated(500, {show_picture(1, "lacking.png"), add(kGold, 1)})))};
-    start(player);
+    player.run_into_story(3);
 
     press_first(player);
 
@@ -153,7 +149,7 @@ TEST(FloatingButtons, SaveAndLoadTheStoryWhereItStands) {
                               {add(kGold, 1), choice({{"on", {}}}), add(kGold, 1),
                                menu(Constant::MENUID_LOAD), choice({{"end", {}}})})
                           .float_button(loader)};
-    start(player);
+    player.run_into_story(3);
     press_first(player);
     EXPECT_EQ(player.global(1), 1);
 

@@ -27,12 +27,6 @@ GameBuilder game_of(packer::CustomScreen screen) {
     return standard_game().custom_screen(std::move(screen)).story(1, {menu(0), say("back")});
 }
 
-// Through the screen's first tick.
-void open_screen(TestPlayer& player) {
-    player.run_to_story();
-    player.tick(2);
-}
-
 TEST(CustomScreen, RunsItsPreloadAtOnceAndItsOtherScriptsTickByTick) {
     TestPlayer player{game_of({.preload_events = {set(kGold, 1), wait(50), set(kGold, 2)},
                                .loaded_events = {set(kGold, 3), wait(2), set(kGold, 4)},
@@ -56,7 +50,7 @@ TEST(CustomScreen, RunsItsPreloadAtOnceAndItsOtherScriptsTickByTick) {
 
 TEST(CustomScreen, NoButtonAnswersWhileAScriptRuns) {
     TestPlayer player{game_of({.loaded_events = wait(5), .controls = {button(0, {add(kGold, 1), wait(8)})}})};
-    open_screen(player);
+    player.run_into_story(2);
 
     std::vector<int> values;
     for (int taps = 0; taps < 4; ++taps) {
@@ -73,7 +67,7 @@ TEST(CustomScreen, TheLaterOfTwoButtonsWinsExceptWhereItIsTransparent) {
                                             {.index = 1, .click_events = add(kGold, 100)}}})
                           .picture("Graphics/Button/glass", kChoiceButton.size(), kTransparent)
                           .button({"glass", "glass"})};
-    open_screen(player);
+    player.run_into_story(2);
 
     tap_button(player, 0);
 
@@ -85,7 +79,7 @@ TEST(CustomScreen, ScriptsSkipMessagesAndChoicesAndHaveTheirRequestsServed) {
                         if_(task_finished(7), add(kGold, 1)), set(5, date_part(DatePart::Year))};
     TestPlayer player{game_of({.loaded_events = script, .controls = {button(0, {script, back_to_game()})}})
                           .story(2, say("nor this"))};
-    open_screen(player);
+    player.run_into_story(2);
     player.tick(10);
     EXPECT_EQ(player.variable(kGold), 1);
 
@@ -101,14 +95,14 @@ TEST(CustomScreen, SavesAndLoadsAndIsOpenAgainAfterTheLoad) {
         game_of({.preload_events = add(kOpenings, 1),
                  .controls = {button(0, {add(kGold, 5), save_slot(1), add(kGold, 1)}),
                               button(1, {load_slot(1), add(global(0), 1)}), button(2, back_to_game())}})};
-    open_screen(player);
+    player.run_into_story(2);
     tap_button(player, 1);
     EXPECT_EQ(player.global(0), 1);  // the slot was empty, so the script went on
     tap_button(player, 0);
     EXPECT_EQ(player.variable(kGold), 6);
 
     player.restart();
-    open_screen(player);
+    player.run_into_story(2);
     tap_button(player, 1);
     player.tick();
     player.settle();
@@ -133,7 +127,7 @@ TEST(CustomScreen, AnyOfItsScriptsCanLoadAGameFromUnderItself) {
          }) {
         TestPlayer player{standard_game().custom_screen(screen).story(2, load).story(
             1, {save_slot(0), if_(global(0) == 0, {set(global(0), 1), menu(0)}), say("loaded")})};
-        open_screen(player);
+        player.run_into_story(2);
         tap_button(player, 0);
 
         player.play_until_message("loaded");
@@ -165,7 +159,7 @@ TEST(CustomScreen, ASaveIsWrittenThoughItsScreenIsGoneBeforeTheCapture) {
 TEST(CustomScreen, OpensAndSavesThoughItsPreloadNeverEnds) {
     TestPlayer player{
         game_of({.preload_events = {save_slot(0), loop(wait(1))}, .controls = {button(0, {})}})};
-    open_screen(player);
+    player.run_into_story(2);
 
     EXPECT_THAT(player.log(), Contains(testing::HasSubstr("abandoned")).Times(1));
     EXPECT_EQ(player.pixel({200, 24}), kChoiceButton.color());
@@ -175,10 +169,10 @@ TEST(CustomScreen, OpensAndSavesThoughItsPreloadNeverEnds) {
 
 TEST(CustomScreen, TheAppCanEndWhileAScriptWaitsForARequest) {
     TestPlayer player{game_of({.loaded_events = if_(task_finished(1), set(global(0), 1))})};
-    open_screen(player);
+    player.run_into_story(2);
 
     player.restart();
-    open_screen(player);
+    player.run_into_story(2);
     EXPECT_EQ(player.global(0), 0);
     player.tick(2);
     EXPECT_EQ(player.global(0), 1);

@@ -47,8 +47,7 @@ TEST(MusicGallery, PlaysAnUnlockedPieceAfterARestart) {
 
 TEST(MusicGallery, KeepsItsLabelsButNotItsCover) {
     TestPlayer player{standard_game().story(1, {unlock_music(1), loop(menu(Constant::MENUID_BGM))})};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
 
     tap_entry(player, 1);
     EXPECT_THAT(heard(player), Level(gallery_level(1)));
@@ -63,8 +62,7 @@ TEST(MusicGallery, KeepsItsLabelsButNotItsCover) {
 TEST(MusicGallery, LeavesASaveTheStorysOwnMusic) {
     TestPlayer player{standard_game().story(
         1, {play_bgm(kTitleMusic.path), unlock_music(7), menu(Constant::MENUID_BGM), say("end")})};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
     swipe_on(player, 5);
     player.tap({100, 340});
     player.tap(kClose.centre());

@@ -15,11 +15,6 @@ GameBuilder gallery_after(const Script& unlocks, const std::function<void(packer
     });
 }
 
-void play_to_gallery(TestPlayer& player) {
-    player.run_to_story();
-    player.tick(2);
-}
-
 // How far the list has moved up, told by the lower edge of the last row.
 int scroll_offset(TestPlayer& player) {
     const skin::Box last = kPictures.at(kGalleryEntries - 1);
@@ -62,7 +57,7 @@ TEST(PictureGallery, ShowsAnUnlockedPictureAfterARestart) {
 TEST(PictureGallery, CatchesUpWithTheStoryEachTimeItOpens) {
     TestPlayer player{gallery_after({menu(Constant::MENUID_CG), unlock_picture(1)}, [](auto&) {})};
     const Vec2 entry = kPictures.at(1).centre();
-    play_to_gallery(player);
+    player.run_into_story(2);
     player.tap(entry);
     EXPECT_EQ(player.pixel(entry), kLockedColor);
 
@@ -80,7 +75,7 @@ TEST(PictureGallery, StaysUsableWhenAnUnlockedEntryHasNoPicture) {
             layout.cg_list[1].cg_path = "";
             layout.show_message = false;
         })};
-    play_to_gallery(player);
+    player.run_into_story(2);
 
     player.tap(kPictures.at(0).centre());
     EXPECT_THAT(heard(player), Is(kClickSound));
@@ -94,7 +89,7 @@ TEST(PictureGallery, StaysUsableWhenAnUnlockedEntryHasNoPicture) {
 
 TEST(PictureGallery, ScrollsInStepsAsFarAsItsLastRow) {
     TestPlayer player{gallery_after(unlock_picture(7), [](auto&) {})};
-    play_to_gallery(player);
+    player.run_into_story(2);
 
     std::vector<int> offsets;
     for (const auto swipe : {swipe_back, swipe_on, swipe_on, swipe_on, swipe_on, swipe_back}) {
@@ -120,7 +115,7 @@ TEST(PictureGallery, DoesNotScrollWhenItFitsAndSurvivesOddLayouts) {
              Case{[](auto& layout) { layout.column = 0; }, {62, 500}, kPictures.cell.color()},
          }) {
         TestPlayer player{gallery_after({}, edit)};
-        play_to_gallery(player);
+        player.run_into_story(2);
         swipe_on(player);
         EXPECT_EQ(player.pixel(point), color);
     }

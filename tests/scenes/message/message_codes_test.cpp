@@ -5,6 +5,7 @@
 #include "packer/script.h"
 #include "presentation/text/system_font.h"
 #include "presentation/text/z_language.h"
+#include "support/pixels.h"
 #include "support/standard_game.h"
 #include "support/test_player.h"
 
@@ -54,7 +55,6 @@ TEST(MessageCodes, AreCarriedOutOrElseTypedAsWritten) {
 
 TEST(MessageCodes, AColourLastsToTheNextOneThatParsesOrTheEndOfTheMessage) {
     constexpr Color kTalk{200, 200, 100, 255};
-    constexpr Color kRed{255, 0, 0, 255};
     TestPlayer player{
         standard_game()
             .system([&](packer::System& system) { system.font_talk_color = kTalk; })
@@ -66,7 +66,8 @@ TEST(MessageCodes, AColourLastsToTheNextOneThatParsesOrTheEndOfTheMessage) {
         return shown;
     };
     player.play_until_message("abcdefg");
-    EXPECT_THAT(colors(), ElementsAre(kTalk, kRed, kRed, kRed, kRed, Color{1, 2, 3, 4}, kBlack));
+    EXPECT_THAT(colors(),
+                ElementsAre(kTalk, kPureRed, kPureRed, kPureRed, kPureRed, Color{1, 2, 3, 4}, kBlack));
     player.play_until_message("h");
     EXPECT_THAT(colors(), ElementsAre(kTalk));
 }

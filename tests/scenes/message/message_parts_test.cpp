@@ -42,12 +42,6 @@ Picture show(TestPlayer& player, std::string_view text) {
     return player.screen();
 }
 
-Vec2 position_of(TestPlayer& player, std::string_view text) {
-    const auto lines = player.lines();
-    const auto line = std::ranges::find(lines, text, &TestPlayer::TextLine::text);
-    return line == lines.end() ? Vec2{-1, -1} : line->position;
-}
-
 TEST(MessageBox, StandsWhereItsMessageAsksAndTheSecondOneAtTheOppositeEdge) {
     struct Case {
         int window;
@@ -65,18 +59,17 @@ TEST(MessageBox, StandsWhereItsMessageAsksAndTheSecondOneAtTheOppositeEdge) {
     for (int number = 0; const Case& c : cases) {
         const std::string text = std::to_string(number++);
         EXPECT_EQ(area_of(show(player, text), kMessageBoxColor), (Area{20, c.y, 920, 140})) << text;
-        EXPECT_EQ(position_of(player, text), (Vec2{40, static_cast<float>(c.y + 20)})) << text;
+        EXPECT_EQ(player.line(text).position, (Vec2{40, static_cast<float>(c.y + 20)})) << text;
     }
 }
 
 TEST(MessageBox, ShowsOnlyThePartsThatItsMessageAsksFor) {
-    constexpr Color kGreen{0, 255, 0, 255};
     TestPlayer player{
-        game_with({say("a").by("Ann", kGreen).face("ann.png"), say("b"), say("c").by("Bob").without_box(),
+        game_with({say("a").by("Ann", kPureGreen).face("ann.png"), say("b"), say("c").by("Bob").without_box(),
                    say("d").by("Eve").as_credits(), say("e"), say("").by("Cid").face("ann.png")})};
     EXPECT_EQ(area_of(show(player, "a"), kNameBoxColor), kNameBox);
     EXPECT_THAT(player.texts(), ElementsAre("a", "Ann"));
-    EXPECT_EQ(player.lines().back().color, kGreen);
+    EXPECT_EQ(player.lines().back().color, kPureGreen);
 
     Picture screen = show(player, "b");
     EXPECT_EQ(area_of(screen, kNameBoxColor), kNowhere);
@@ -109,7 +102,7 @@ TEST(MessageBox, TheNameIsCentredInItsBoxOrStartsAtItsOffset) {
         })};
         show(player, "a");
         // Each of the two characters is as wide as the font's size.
-        EXPECT_EQ(position_of(player, "你好"), (is_center ? Vec2{40 + 100 - 28, 350} : Vec2{47, 353}));
+        EXPECT_EQ(player.line("你好").position, (is_center ? Vec2{40 + 100 - 28, 350} : Vec2{47, 353}));
     }
 }
 
@@ -117,14 +110,14 @@ TEST(MessageBox, AFaceStandsInABottomCornerAndAtTheLeftPushesEveryLineAside) {
     TestPlayer player{game_with(
         {say(R"(a\Nb)").face("ann.png"), say("c").face_at_right("ann.png"), say("d").face("missing.png")})};
     EXPECT_EQ(area_of(show(player, "ab"), kFaceColor), (Area{0, 380, 121, 160}));
-    EXPECT_EQ(position_of(player, "a").x, 40 + 121);
-    EXPECT_EQ(position_of(player, "b").x, 40 + 121);
+    EXPECT_EQ(player.line("a").position.x, 40 + 121);
+    EXPECT_EQ(player.line("b").position.x, 40 + 121);
 
     EXPECT_EQ(area_of(show(player, "c"), kFaceColor), (Area{839, 380, 121, 160}));
-    EXPECT_EQ(position_of(player, "c").x, 40);
+    EXPECT_EQ(player.line("c").position.x, 40);
 
     EXPECT_EQ(area_of(show(player, "d"), kFaceColor), kNowhere);
-    EXPECT_EQ(position_of(player, "d").x, 40 + 64);
+    EXPECT_EQ(player.line("d").position.x, 40 + 64);
 }
 
 TEST(MessageBox, AFaceLiesOverItsFrameAndBothOverTheBoxesOfEveryWindow) {
@@ -152,7 +145,7 @@ TEST(MessageBox, IsPlacedForThePictureThatItHadBeforeTheMessage) {
     EXPECT_EQ(area_of(show(player, "c"), kMessageBoxColor), (Area{20, 330, 920, 140}));
 
     EXPECT_EQ(area_of(show(player, "d"), kMessageBoxColor), kNowhere);
-    EXPECT_EQ(position_of(player, "d"), (Vec2{40, 410}));
+    EXPECT_EQ(player.line("d").position, (Vec2{40, 410}));
     EXPECT_EQ(area_of(show(player, "e"), kMessageBoxColor), kMessageBox);
 }
 
@@ -161,8 +154,8 @@ TEST(MessageBox, APositionOfItsOwnMovesAllButTheFaceAndItsFrame) {
     const Picture screen = show(player, "a");
     EXPECT_EQ(area_of(screen, kMessageBoxColor), (Area{30, 100, 920, 140}));
     EXPECT_EQ(area_of(screen, kNameBoxColor), (Area{50, 60, 200, 40}));
-    EXPECT_EQ(position_of(player, "a"), (Vec2{50 + 121, 120}));
-    EXPECT_EQ(position_of(player, "Ann").y, 60);
+    EXPECT_EQ(player.line("a").position, (Vec2{50 + 121, 120}));
+    EXPECT_EQ(player.line("Ann").position.y, 60);
     EXPECT_EQ(area_of(screen, kFrameColor), (Area{0, 330, 150, 200}));
     EXPECT_THAT(player.log(), Contains("高级显示文本，坐标输入为 X:30 Y:100 textX:20 textY:20"));
 

@@ -2,7 +2,9 @@
 
 #include "gamedata/constant.h"
 #include "packer/script.h"
+#include "support/pixels.h"
 #include "support/slot_files.h"
+#include "support/sound_level.h"
 #include "support/standard_game.h"
 
 namespace avg {
@@ -65,7 +67,7 @@ TEST(Loading, FromTheTitleReplacesItsMusicAndRunsNothingOfTheStartStory) {
     EXPECT_EQ(player.variable(kGold), 5);
     EXPECT_EQ(player.global(0), 1);
     player.mix(0.2);  // past the click
-    EXPECT_NEAR(player.sound_level(), skin::track_level(3), 1e-3);
+    EXPECT_THAT(player.sound_level(), Level(skin::track_level(3)));
 }
 
 TEST(Loading, PlaysTheMusicUnderTheReadersVolumeOnceAndLeavesTheAmbientSound) {
@@ -79,9 +81,9 @@ TEST(Loading, PlaysTheMusicUnderTheReadersVolumeOnceAndLeavesTheAmbientSound) {
 
     player.load(0);
     player.tick(400);  // the fade has ended with the game that it belonged to
-    EXPECT_NEAR(player.sound_level(), 0.4 * (skin::track_level(3) + skin::track_level(1)), 1e-3);
+    EXPECT_THAT(player.sound_level(), Level(0.4F * (skin::track_level(3) + skin::track_level(1))));
     player.load(1);
-    EXPECT_NEAR(player.sound_level(), 0.4 * skin::track_level(1), 1e-3);
+    EXPECT_THAT(player.sound_level(), Level(0.4F * skin::track_level(1)));
 }
 
 TEST(Loading, EndsAWaitingChoiceWithItsCountdown) {
@@ -140,8 +142,7 @@ TEST(Loading, ForgetsTheCustomScreenThatOpenedTheLoadScreen) {
                                           .loaded_events = menu(Constant::MENUID_LOAD)})
                           .story(1, {if_(global(0) == 0, {save_slot(0), if_(global(0) == 0, menu(0))}),
                                      menu(Constant::MENUID_SETTING), say("on")})};
-    player.run_to_story();
-    player.tick(10);
+    player.run_into_story(10);
     player.tap(skin::kSlots.at(0).centre());
     player.tick(50);
     ASSERT_EQ(player.pixel({2, 2}), skin::kSettingsColor);
@@ -154,12 +155,10 @@ TEST(Loading, ForgetsTheCustomScreenThatOpenedTheLoadScreen) {
 
 // The game screen.
 
-constexpr Color kRed{255, 0, 0, 255};
-
 GameBuilder with_pictures(const Script& story) {
     return standard_game()
-        .picture("Graphics/Other/red.png", {100, 100}, kRed)
-        .animated_picture("Graphics/Other/Lips.KPF", {.background = packer::solid_png({100, 100}, kRed),
+        .picture("Graphics/Other/red.png", {100, 100}, kPureRed)
+        .animated_picture("Graphics/Other/Lips.KPF", {.background = packer::solid_png({100, 100}, kPureRed),
                                                       .parts = {packer::solid_png({100, 100}, kWhite)},
                                                       .groups = {{"idle", {{0, 0}}}}})
         .story(1, story);
@@ -183,7 +182,7 @@ TEST(LoadingPictures, TheSpeakersEmphasisIsNotSavedAndEndsWithItsMessage) {
     EXPECT_THAT(std::string(*saved_frame(player, 0)["Canvas"]["Layers"].text()),
                 testing::HasSubstr("red.png|200|200|255|1|1|1|"));
     player.tick(2);
-    EXPECT_EQ(player.pixel({195, 195}), kRed);
+    EXPECT_EQ(player.pixel({195, 195}), kPureRed);
 
     // A load under the emphasis ends it as well.
     player.load(0);
@@ -201,7 +200,7 @@ TEST(LoadingPictures, AnAnimatedOneShowsItsBackgroundUntilItGetsActions) {
                        show_animated(4).named_by_string(0).action(0, PlayMode::Loop), say("after")})};
     save_restart_and_load(player);
     player.tick(5);
-    EXPECT_EQ(player.pixel({50, 50}), kRed);
+    EXPECT_EQ(player.pixel({50, 50}), kPureRed);
     player.play_until_message("after");
     player.tick();
     EXPECT_EQ(player.pixel({50, 50}), kWhite);
@@ -214,8 +213,8 @@ TEST(LoadingPictures, AFadedOneCanComeBackAndAnErasedOneCannot) {
         Script before;
         Color after;
     } cases[] = {
-        {"faded out", fade_out, kRed},
-        {"hidden by a jump", jump(2, kFade), kRed},
+        {"faded out", fade_out, kPureRed},
+        {"hidden by a jump", jump(2, kFade), kPureRed},
         {"erased", hide_picture(1), kBlack},
         {"faded out and erased", {fade_out, hide_picture(1)}, kBlack},
         {"erased while it fades", {move_picture(1, 3).at(200, 200).opacity(99), hide_picture(1)}, kBlack},
@@ -280,7 +279,7 @@ TEST(LoadingFloatingButtons, AreAsTheyWereSaved) {
 
     player.load(1);
     player.tick();
-    EXPECT_EQ(player.pixel({50, 50}), kRed);
+    EXPECT_EQ(player.pixel({50, 50}), kPureRed);
     EXPECT_THAT(player.texts(), Contains("42"));
     player.load(0);
     player.tick();

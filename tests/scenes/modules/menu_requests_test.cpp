@@ -54,8 +54,7 @@ GameBuilder game_with_screen(Script click_events) {
 }
 
 void press_button(TestPlayer& player) {
-    player.run_to_story();
-    player.tick(2);
+    player.run_into_story(2);
     player.tap(kOnButton);
     player.tick(2);
 }
@@ -190,8 +189,7 @@ TEST(MenuRequests, AScreenReplacesTheOneThatAskedForItAndClosesToTheStory) {
 
 TEST(MenuRequests, AScreensOwnIdRestartsItWithoutTakingItAway) {
     TestPlayer player{game_with_screen({menu(0), add(kAfter, 1)})};
-    player.run_to_story();
-    player.tick(2);
+    player.run_into_story(2);
 
     player.tap(kOnButton);
     EXPECT_EQ(player.variable(kPreloads), 2);
@@ -257,8 +255,7 @@ TEST(MenuRequests, ARequestToCloseWaitsForAScreenOrForAnotherRequest) {
 
 TEST(GameMenu, OpensEachWindowWhichThenClosesToTheStory) {
     TestPlayer player{standard_game().story(1, loop({menu(Constant::MENUID_GAMEMENU), add(kAfter, 1)}))};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
 
     for (int closed = 0; const auto& [button, color] : {std::pair{kMenuLoad, kSaveScreenColor},
                                                         {kMenuSave, kSaveScreenColor},

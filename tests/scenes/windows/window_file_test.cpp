@@ -3,7 +3,9 @@
 #include "core/support/numbers.h"
 #include "packer/script.h"
 #include "presentation/text/z_language.h"
+#include "support/pixels.h"
 #include "support/slot_files.h"
+#include "support/sound_level.h"
 #include "support/standard_game.h"
 
 namespace avg {
@@ -15,24 +17,19 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr Color kRed{255, 0, 0, 255};
 constexpr const char* kNoDate = "----/--/--  --:--";
 
 // One message on a red screen. The game menu is at hand.
 GameBuilder red_room(const std::function<void(packer::SaveScreen&)>& edit = [](auto&) {}) {
-    return standard_game()
-        .system([&](packer::System& system) {
-            system.show_system_menu = true;
-            edit(system.ui_savedata);
-        })
-        .picture("Graphics/Other/red.png", {960, 540}, kRed)
+    return with_system_buttons(standard_game())
+        .system([&](packer::System& system) { edit(system.ui_savedata); })
+        .picture("Graphics/Other/red.png", {960, 540}, kPureRed)
         .story(1, {show_picture(0, "Other/red.png"), say(R"(\=\=\=\=\=\=)")}, "头一章");
 }
 
 void open_from_menu(TestPlayer& player, const skin::Button& entry) {
-    player.run_to_story();
-    player.tick(2);
-    player.tap({920, 50});
+    player.run_into_story(2);
+    player.tap(skin::kMenuSwitch.centre());
     player.tap(entry.centre());
     player.mix(0.1);  // past the click
 }
@@ -61,14 +58,14 @@ TEST(SaveScreen, ShowsASlotsThumbnailDateAndStoryAtOnceAndAfterARestart) {
     player.clock().set_local_time(std::chrono::local_days{2024y / 3 / 3} + 9h + 5min);
     open_from_menu(player, skin::kMenuSave);
     player.tap(skin::kSlots.at(2).centre());
-    EXPECT_NEAR(player.sound_level(), skin::kClickSound.level, 1e-3);
+    EXPECT_THAT(player.sound_level(), Level(skin::kClickSound.level));
 
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         EXPECT_EQ(player.pixel({2, 2}), skin::kSaveScreenColor);
         EXPECT_THAT(texts_of(player, 2), ElementsAre("2024/03/03  09:05", "头一章"));
         // The game with its message window, and not the menu.
-        EXPECT_EQ(thumbnail_pixel(player, 2), kRed);
+        EXPECT_EQ(thumbnail_pixel(player, 2), kPureRed);
         EXPECT_EQ(thumbnail_pixel(player, 2, 0.9F), skin::kMessageBoxColor);
         EXPECT_THAT(texts_of(player, 3), ElementsAre(kNoDate));
         EXPECT_EQ(thumbnail_pixel(player, 3), skin::kSlots.cell.color());
@@ -77,7 +74,7 @@ TEST(SaveScreen, ShowsASlotsThumbnailDateAndStoryAtOnceAndAfterARestart) {
         open_from_menu(player, skin::kMenuLoad);
     }
     player.tap(skin::kClose.centre());
-    EXPECT_NEAR(player.sound_level(), skin::kCancelSound.level, 1e-3);
+    EXPECT_THAT(player.sound_level(), Level(skin::kCancelSound.level));
     EXPECT_EQ(player.pixel(skin::kMessageBox.centre()), skin::kMessageBoxColor);
 
     ZLanguage::isSTC = true;
@@ -123,7 +120,7 @@ TEST(SaveScreen, AFailedSaveSoundsTheErrorAndLeavesTheSlotAsItWas) {
     player.platform().storage().set_step_gate([](auto, auto) { return false; });
     player.tap(skin::kSlots.at(0).centre());
 
-    EXPECT_NEAR(player.sound_level(), skin::kErrorSound.level, 1e-3);
+    EXPECT_THAT(player.sound_level(), Level(skin::kErrorSound.level));
     EXPECT_THAT(player.log(), Contains("存档失败 "));
     player.tap(skin::kClose.centre());
     open_from_menu(player, skin::kMenuLoad);
@@ -156,8 +153,7 @@ TEST(SaveScreen, ScrollsInStepsAsFarAsItsLastRow) {
 
 TEST(LoadScreen, SoundsTheErrorForWhatItCannotLoadAndStaysOpen) {
     TestPlayer player{red_room()};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
     player.save(2);
     player.save(3);
     player.stop();
@@ -169,16 +165,16 @@ TEST(LoadScreen, SoundsTheErrorForWhatItCannotLoadAndStaysOpen) {
     player.clear_log();
     for (const int slot : {0, 2}) {
         player.tap(skin::kSlots.at(slot).centre());
-        EXPECT_NEAR(player.sound_level(), skin::kErrorSound.level, 1e-3);
+        EXPECT_THAT(player.sound_level(), Level(skin::kErrorSound.level));
         player.tick(30);
         EXPECT_EQ(player.pixel({2, 2}), skin::kSaveScreenColor);
     }
     EXPECT_THAT(player.log(), ElementsAre(HasSubstr("slot 2 is damaged")));
 
     player.tap(skin::kSlots.at(3).centre());
-    EXPECT_NEAR(player.sound_level(), skin::kClickSound.level, 1e-3);
+    EXPECT_THAT(player.sound_level(), Level(skin::kClickSound.level));
     player.tick(45);
-    EXPECT_EQ(player.pixel({2, 2}), kRed);
+    EXPECT_EQ(player.pixel({2, 2}), kPureRed);
     EXPECT_EQ(player.pixel(skin::kMessageBox.centre()), skin::kMessageBoxColor);
 }
 

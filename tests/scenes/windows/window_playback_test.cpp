@@ -15,8 +15,7 @@ GameBuilder log_after(const Script& messages) {
 }
 
 void play_to_log(TestPlayer& player) {
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
     while (player.message()) player.tap();
 }
 

@@ -41,8 +41,7 @@ TEST(Settings, EachSliderSetsTheVolumeOfItsOwnChannels) {
             game_with({menu(Constant::MENUID_SETTING), sound, say("end")}).system([](packer::System& system) {
                 system.se_cancel = system.se_move = {};
             })};
-        player.run_to_story();
-        player.tick();
+        player.run_into_story();
         for (const skin::Box& other : {kMusicSlider, kEffectsSlider, kVoiceSlider})
             player.tap(other.along(0.9F));
 
@@ -81,8 +80,7 @@ TEST(Settings, ShowOnlyTheSlidersOfTheLayoutAndTheTitleButtonOverThem) {
         layout.btn_totitle.x = kEffectsSlider.x;
         layout.btn_totitle.y = kEffectsSlider.y;
     })};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
 
     EXPECT_EQ(player.pixel(kMusicSlider.centre()), kSettingsColor);
     EXPECT_EQ(player.pixel(kVoiceSlider.centre()), kSettingsColor);
@@ -93,8 +91,7 @@ TEST(Settings, ShowOnlyTheSlidersOfTheLayoutAndTheTitleButtonOverThem) {
 TEST(Settings, TheAutomaticReadingPairShowsThePresentState) {
     TestPlayer player{
         game_with({auto_play(true), menu(Constant::MENUID_SETTING), say("one"), say("two"), say("three")})};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
     EXPECT_TRUE(is_checked(player, kAutoOn));
     EXPECT_FALSE(is_checked(player, kAutoOff));
     EXPECT_THAT(heard(player), Is(kNoSound));
@@ -115,8 +112,7 @@ TEST(Settings, TheAutomaticReadingPairShowsThePresentState) {
 
 TEST(Settings, TheFullScreenBoxOnlyClicks) {
     TestPlayer player{game_with(menu(Constant::MENUID_SETTING))};
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
 
     player.tap(kWindowed.centre());
     EXPECT_THAT(heard(player), Is(kMoveSound));  // it was checked already
@@ -149,8 +145,7 @@ TEST(Settings, FadeTheAmbientSoundOnTheWayToTheTitle) {
                           .system([](packer::System& system) { system.ui_title.bgm = {}; })};
     player.run_to_title();
     player.tap(kTitleNewGame.centre());
-    player.run_to_story();
-    player.tick();
+    player.run_into_story();
 
     player.tap(kToTitle.centre());
     EXPECT_THAT(heard(player), Level(kLevel + kClickSound.level));

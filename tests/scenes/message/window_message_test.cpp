@@ -19,8 +19,7 @@ class Reader : public TestPlayer {
 public:
     explicit Reader(std::initializer_list<Script> messages, const Script& before = {})
         : TestPlayer(standard_game().story(1, story_of(messages, before))) {
-        run_to_story();
-        tick();
+        run_into_story();
     }
 
     int dismissed() const { return variable(kRead); }
