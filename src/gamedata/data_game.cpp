@@ -16,7 +16,7 @@ constexpr std::size_t kMinStoryBytes = 16;
 
 bool has_pictures(const ZArrayList<UIButton>& buttons, int index) {
     const UIButton* button = buttons.Item(index);
-    return button && !button->image01_name().empty() && !button->image02_name().empty();
+    return button && button->has_pictures();
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void DataGame::parse_story() {
 
 const Story* DataGame::getStoryFromId(int id) {
     const StoryRecord* record = look_up(id);
-    if (record && record->error) throw *record->error;
+    if (record && record->error) throw GameDataError(*record->error);
     return record ? &record->story : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The words in which stories are written, one or more for every command:
+// The words in which stories are written; raw() says whatever has none:
 //
 //     using namespace avg::script;
 //     Script inn{

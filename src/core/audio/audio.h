@@ -28,7 +28,7 @@ public:
     static void voice_play(AudioClipPtr clip, int volume);
     static void voice_stop();
 
-    // The player's settings, from 0 to 1. An effect or a voice that is playing keeps its volume.
+    // The reader's settings, from 0 to 1. An effect or a voice that is playing keeps its volume.
     static void SetBgmVolumeFactor(float factor);
     static void SetBgsVolumeFactor(float factor);
     static void SetSeVolumeFactor(float factor);

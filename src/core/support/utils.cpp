@@ -1,10 +1,10 @@
 #include "core/support/utils.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
+#include "platform/support/parse_number.h"
 #include "platform/support/unicode.h"
 
 namespace avg::Utils {
@@ -49,12 +49,7 @@ std::optional<int> ParseInt(std::string_view text) {
     while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-    int value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return value;
+    return parse_number<int>(text);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

@@ -30,6 +30,7 @@ struct UIButton {
     // At rest, and under the pointer. Empty when there is none.
     const std::string& image01_name() const { return pictured().image01.name; }
     const std::string& image02_name() const { return pictured().image02.name; }
+    bool has_pictures() const { return !image01_name().empty() && !image02_name().empty(); }
 
     void parse(SimpleReader& sr, ButtonForm form);
     // Ties a short button to its entry of the global list, which follows the layouts in the file and must

@@ -1,6 +1,5 @@
 #include "interpreter/save/saved_game.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include "core/support/utils.h"
 #include "interpreter/save/item_lists.h"
 #include "platform/platform.h"
+#include "platform/support/parse_number.h"
 
 namespace avg {
 namespace {
@@ -103,14 +103,6 @@ struct DamagedFrame : std::exception {};
 
 void require(bool is_sound) {
     if (!is_sound) throw DamagedFrame();
-}
-
-template <typename Number>
-std::optional<Number> parse_number(std::string_view text) {
-    Number value{};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && stop == end ? std::optional(value) : std::nullopt;
 }
 
 int integer(std::string_view text) {

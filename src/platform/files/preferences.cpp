@@ -1,13 +1,13 @@
 #include "platform/files/preferences.h"
 
 #include <array>
-#include <charconv>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "platform/runtime/debug_log.h"
 #include "platform/support/json.h"
+#include "platform/support/parse_number.h"
 
 namespace avg {
 namespace {
@@ -32,12 +32,7 @@ std::optional<std::string> Preferences::get_string(std::string_view key) const {
 }
 
 std::optional<int> Preferences::get_int(std::string_view key) const {
-    const std::string text = get_string(key).value_or("");
-    const char* const end = text.data() + text.size();
-    int value = 0;
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
-    return value;
+    return parse_number<int>(get_string(key).value_or(""));
 }
 
 void Preferences::set_string(std::string_view key, std::string value) {

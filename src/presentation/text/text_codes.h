@@ -70,8 +70,8 @@ std::string replace(std::string_view text, const TextCode& code,
                     const std::function<std::string(std::string_view)>& replacement,
                     std::size_t limit = std::string::npos);
 
-// As much of the text as a label, a control or a picture's name takes. It is more than any
-// screen shows, and little enough for hundreds of them to hold the longest string.
+// As much of the text as a label, a control or a picture's name takes. It is more than any screen shows, and
+// little enough for hundreds of them to hold the longest string.
 std::string_view field_text(std::string_view text);
 
 // Turns each of the codes into its mark, followed by its argument.

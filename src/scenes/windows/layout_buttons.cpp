@@ -14,9 +14,7 @@ LayoutButton::LayoutButton(const UIButton& layout, HitTest hit_test, const Viewp
 LayoutButtons::LayoutButtons(const ZArrayList<UIButton>& layouts, HitTest hit_test,
                              const Viewport* viewport) {
     for (int place = 0; const UIButton& layout : layouts) {
-        if (!layout.image01_name().empty() && !layout.image02_name().empty()) {
-            _sp_buttons.emplace_back(layout, hit_test, viewport).extra = place;
-        }
+        if (layout.has_pictures()) _sp_buttons.emplace_back(layout, hit_test, viewport).extra = place;
         ++place;
     }
 }

@@ -85,9 +85,6 @@ inline Script menu(int menu_id) {
 inline Script back_to_game() {
     return raw(Inst::BACKTO_GAME);
 }
-inline Script refresh_screen() {
-    return raw(Inst::REFRESH_CUSTOM_UI);
-}
 inline Script show_float_buttons(bool shown) {
     return raw(Inst::SWITCH_FLOATBTN, {shown});
 }

@@ -41,7 +41,7 @@ inline Formula operator%(const Value& x, const Value& y) {
     return {x, 4, y};
 }
 
-// `operation` is the number that the file holds; the functions below name the known ones.
+// `operation` is the number that the file holds; the functions below name the usual ones.
 Script change(const Target& target, int operation, const Formula& formula);
 inline Script set(const Target& target, const Formula& formula) {
     return change(target, 0, formula);
@@ -54,12 +54,6 @@ inline Script subtract(const Target& target, const Formula& formula) {
 }
 inline Script multiply(const Target& target, const Formula& formula) {
     return change(target, 3, formula);
-}
-inline Script divide(const Target& target, const Formula& formula) {
-    return change(target, 4, formula);
-}
-inline Script modulo(const Target& target, const Formula& formula) {
-    return change(target, 5, formula);
 }
 
 inline Script input_variable(int index) {
