@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "packer/script.h"
-#include "presentation/text/z_language.h"
+#include "presentation/language/z_language.h"
 #include "support/standard_game.h"
 #include "support/test_player.h"
 

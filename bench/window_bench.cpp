@@ -7,7 +7,7 @@
 #include <sys/resource.h>
 
 #include "packer/script.h"
-#include "presentation/text/z_language.h"
+#include "presentation/language/z_language.h"
 #include "sample/sample_game.h"
 #include "scenes/modules/module_game.h"
 #include "support/standard_game.h"

@@ -12,7 +12,7 @@
 #include "fuzz/support/stock.h"
 #include "packer/story_file.h"
 #include "scenes/modules/module_game.h"
-#include "support/disk_files.h"
+#include "support/machine/disk_files.h"
 
 namespace avg::fuzz {
 namespace {

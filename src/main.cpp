@@ -9,8 +9,9 @@
 #include "gamedata/game_data_error.h"
 #include "platform/files/folders.h"
 #include "platform/platform.h"
-#include "platform/runtime/command_line.h"
-#include "platform/runtime/debug_log.h"
+#include "platform/process/command_line.h"
+#include "platform/process/debug_log.h"
+#include "platform/runtime/system_clock.h"
 
 namespace avg {
 namespace {

@@ -7,7 +7,7 @@
 #include "gamedata/constant.h"
 #include "platform/support/json.h"
 #include "scenes/modules/module_game.h"
-#include "support/disk_files.h"
+#include "support/machine/disk_files.h"
 #include "support/standard_game.h"
 
 namespace avg {

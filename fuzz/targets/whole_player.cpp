@@ -5,7 +5,7 @@
 #include "fuzz/support/stock.h"
 #include "gamedata/game_data_error.h"
 #include "packer/story_file.h"
-#include "support/disk_files.h"
+#include "support/machine/disk_files.h"
 
 namespace avg {
 namespace {

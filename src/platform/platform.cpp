@@ -5,7 +5,7 @@
 
 #include "platform/display/window.h"
 #include "platform/drawing/rasteriser.h"
-#include "platform/runtime/debug_log.h"
+#include "platform/process/debug_log.h"
 
 namespace avg {
 namespace {

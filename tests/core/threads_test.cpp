@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "core/resources/zo_cache.h"
+#include "support/machine/scoped_variable.h"
 #include "support/pixels.h"
-#include "support/scoped_variable.h"
 #include "support/test_player.h"
 
 namespace avg {

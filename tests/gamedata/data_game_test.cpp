@@ -8,7 +8,7 @@
 #include "gamedata/reading.h"
 #include "gamedata/sd_replay.h"
 #include "packer/byte_writer.h"
-#include "support/log_capture.h"
+#include "support/machine/log_capture.h"
 
 namespace avg {
 namespace {

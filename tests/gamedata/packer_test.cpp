@@ -6,8 +6,8 @@
 #include "platform/canvas/picture.h"
 #include "platform/files/asset_store.h"
 #include "platform/support/json.h"
+#include "support/machine/temp_dir.h"
 #include "support/standard_game.h"
-#include "support/temp_dir.h"
 
 namespace avg {
 namespace {

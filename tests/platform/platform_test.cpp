@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "support/bare_platform.h"
+#include "support/machine/bare_platform.h"
 
 namespace avg {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/canvas/picture.h"
-#include "support/player_process.h"
-#include "support/temp_dir.h"
+#include "support/machine/player_process.h"
+#include "support/machine/temp_dir.h"
 
 namespace avg {
 

@@ -10,7 +10,7 @@
 #include "core/resources/zo_cache.h"
 #include "interpreter/save/operation_frame.h"
 #include "presentation/bitmap.h"
-#include "support/disk_files.h"
+#include "support/machine/disk_files.h"
 #include "support/standard_game.h"
 #include "support/test_player.h"
 

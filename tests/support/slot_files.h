@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/support/json.h"
-#include "support/disk_files.h"
+#include "support/machine/disk_files.h"
 #include "support/test_player.h"
 
 namespace avg {

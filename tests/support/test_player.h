@@ -10,9 +10,9 @@
 #include "core/app/main_camera_controller.h"
 #include "packer/game_builder.h"
 #include "platform/platform.h"
-#include "platform/runtime/debug_log.h"
-#include "support/manual_clock.h"
-#include "support/temp_dir.h"
+#include "platform/process/debug_log.h"
+#include "support/machine/manual_clock.h"
+#include "support/machine/temp_dir.h"
 
 namespace avg {
 

@@ -8,7 +8,7 @@
 #include "core/config/ex.h"
 #include "core/support/z_debug.h"
 #include "interpreter/save/operation_frame.h"
-#include "presentation/text/z_language.h"
+#include "presentation/language/z_language.h"
 #include "presentation/text/zo_text.h"
 #include "presentation/z_texture_scale.h"
 

@@ -1,7 +1,7 @@
 #include "core/app/platform_callback.h"
 
 #include "core/notices/toast.h"
-#include "presentation/text/z_language.h"
+#include "presentation/language/z_language.h"
 
 namespace avg {
 

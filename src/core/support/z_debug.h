@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/runtime/debug_log.h"
+#include "platform/process/debug_log.h"
 
 namespace avg {
 

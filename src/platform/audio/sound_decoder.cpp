@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/runtime/debug_log.h"
+#include "platform/process/debug_log.h"
 
 namespace avg {
 namespace {

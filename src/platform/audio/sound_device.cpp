@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/runtime/debug_log.h"
+#include "platform/process/debug_log.h"
 
 namespace avg {
 namespace {

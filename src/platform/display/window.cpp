@@ -12,7 +12,7 @@
 
 #include "platform/display/gpu_screen.h"
 #include "platform/display/software_screen.h"
-#include "platform/runtime/debug_log.h"
+#include "platform/process/debug_log.h"
 
 namespace avg {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/runtime/debug_log.h"
+#include "platform/process/debug_log.h"
 #include "platform/support/json.h"
 #include "platform/support/parse_number.h"
 

@@ -22,14 +22,4 @@ public:
     virtual void sleep_until(Duration time) = 0;
 };
 
-class SystemClock final : public Clock {
-public:
-    Duration now() const override;
-    std::chrono::local_time<Duration> local_time() const override;
-    void sleep_until(Duration time) override;
-
-private:
-    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
-};
-
 }  // namespace avg

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/input_mgr.h"
+#include "presentation/language/z_language.h"
 #include "presentation/text/system_font.h"
-#include "presentation/text/z_language.h"
 
 namespace avg {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "presentation/widgets/bars/status_bar.h"
 #include "presentation/widgets/sprite_button.h"
-#include "presentation/widgets/status_bar.h"
 
 namespace avg {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/support/numbers.h"
+#include "presentation/language/z_language.h"
 #include "presentation/text/bitmap_number.h"
 #include "presentation/text/system_font.h"
 #include "presentation/text/text_stream.h"
-#include "presentation/text/z_language.h"
 #include "presentation/text/zo_text.h"
 
 namespace avg {

@@ -12,8 +12,8 @@
 #include "interpreter/state/game_variables.h"
 #include "presentation/design_area.h"
 #include "presentation/text/text_codes.h"
+#include "presentation/widgets/bars/status_bar.h"
 #include "presentation/widgets/sprite_button.h"
-#include "presentation/widgets/status_bar.h"
 #include "scenes/custom/control_text.h"
 
 namespace avg {

@@ -6,8 +6,8 @@
 #include "interpreter/state/game_strings.h"
 #include "interpreter/state/game_variables.h"
 #include "presentation/design_area.h"
+#include "presentation/language/z_language.h"
 #include "presentation/text/text_codes.h"
-#include "presentation/text/z_language.h"
 #include "presentation/z_order.h"
 #include "scenes/custom/control_text.h"
 

@@ -4,7 +4,7 @@
 #include "core/modules/module_mgr.h"
 #include "interpreter/state/global_variables.h"
 #include "presentation/design_area.h"
-#include "presentation/text/z_language.h"
+#include "presentation/language/z_language.h"
 
 namespace avg {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "scenes/windows/layout_buttons.h"
-#include "scenes/windows/scrolling_grid.h"
+#include "scenes/windows/parts/layout_button.h"
+#include "scenes/windows/parts/scrolling_grid.h"
 #include "scenes/windows/system_window.h"
 
 namespace avg {

@@ -8,8 +8,8 @@
 #include "core/support/z_debug.h"
 #include "gamedata/data_game.h"
 #include "presentation/design_area.h"
+#include "presentation/language/z_language.h"
 #include "presentation/text/system_font.h"
-#include "presentation/text/z_language.h"
 #include "presentation/widgets/button_images.h"
 #include "presentation/z_order.h"
 

@@ -10,9 +10,9 @@
 #include "gamedata/data_game.h"
 #include "interpreter/show_string.h"
 #include "interpreter/state/game_system.h"
+#include "presentation/language/z_language.h"
 #include "presentation/screen/picture_slots.h"
 #include "presentation/screen/spriteset_screen.h"
-#include "presentation/text/z_language.h"
 #include "scenes/modules/module_game.h"
 
 namespace avg {

@@ -5,7 +5,7 @@
 #include "core/modules/module_base.h"
 #include "presentation/z_sprite.h"
 #include "scenes/modules/system_windows.h"
-#include "scenes/windows/layout_buttons.h"
+#include "scenes/windows/parts/layout_buttons.h"
 
 namespace avg {
 

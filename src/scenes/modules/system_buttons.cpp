@@ -6,7 +6,7 @@
 #include "gamedata/data_game.h"
 #include "interpreter/state/game_system.h"
 #include "presentation/design_area.h"
-#include "presentation/text/z_language.h"
+#include "presentation/language/z_language.h"
 #include "presentation/z_order.h"
 
 namespace avg {

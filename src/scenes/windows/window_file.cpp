@@ -10,7 +10,7 @@
 #include "interpreter/avg_sound.h"
 #include "interpreter/save/operation_frame.h"
 #include "presentation/design_area.h"
-#include "presentation/text/z_language.h"
+#include "presentation/language/z_language.h"
 #include "scenes/modules/module_game.h"
 
 namespace avg {

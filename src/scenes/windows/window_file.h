@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "interpreter/save/saved_game.h"
-#include "scenes/windows/scrolling_grid.h"
+#include "scenes/windows/parts/scrolling_grid.h"
 #include "scenes/windows/system_window.h"
 
 namespace avg {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "scenes/windows/layout_buttons.h"
+#include "scenes/windows/parts/layout_buttons.h"
 #include "scenes/windows/system_window.h"
 
 namespace avg {

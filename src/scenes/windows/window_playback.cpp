@@ -7,9 +7,9 @@
 #include "gamedata/data_game.h"
 #include "interpreter/state/game_system.h"
 #include "presentation/design_area.h"
+#include "presentation/language/z_language.h"
 #include "presentation/text/system_font.h"
 #include "presentation/text/text_codes.h"
-#include "presentation/text/z_language.h"
 
 namespace avg {
 

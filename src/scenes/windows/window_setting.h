@@ -4,9 +4,9 @@
 #include <functional>
 #include <string_view>
 
+#include "presentation/widgets/bars/track_bar.h"
 #include "presentation/widgets/sprite_group_box.h"
-#include "presentation/widgets/track_bar.h"
-#include "scenes/windows/layout_buttons.h"
+#include "scenes/windows/parts/layout_button.h"
 #include "scenes/windows/system_window.h"
 
 namespace avg {

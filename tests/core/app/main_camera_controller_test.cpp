@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "presentation/text/z_language.h"
+#include "presentation/language/z_language.h"
 #include "support/standard_game.h"
 #include "support/test_player.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/config/res_path.h"
 #include "core/modules/module_list.h"
-#include "support/disk_files.h"
+#include "support/machine/disk_files.h"
 #include "support/standard_game.h"
 #include "support/test_player.h"
 

@@ -6,8 +6,8 @@
 #include "core/config/res_path.h"
 #include "gamedata/constant.h"
 #include "packer/game_builder.h"
-#include "support/disk_files.h"
-#include "support/player_process.h"
+#include "support/machine/disk_files.h"
+#include "support/machine/player_process.h"
 
 namespace avg {
 namespace {

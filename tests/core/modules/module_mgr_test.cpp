@@ -4,7 +4,7 @@
 
 #include "core/audio/audio.h"
 #include "core/input_mgr.h"
-#include "support/bare_platform.h"
+#include "support/machine/bare_platform.h"
 
 namespace avg {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "presentation/language/z_language.h"
 #include "presentation/screen/spriteset_screen.h"
-#include "presentation/text/z_language.h"
 #include "support/test_player.h"
 
 namespace avg {

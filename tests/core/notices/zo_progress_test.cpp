@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/bare_platform.h"
+#include "support/machine/bare_platform.h"
 
 namespace avg {
 namespace {

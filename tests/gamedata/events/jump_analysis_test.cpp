@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "gamedata/reading.h"
-#include "support/log_capture.h"
+#include "support/machine/log_capture.h"
 
 namespace avg {
 namespace {

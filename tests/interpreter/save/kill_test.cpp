@@ -11,7 +11,7 @@
 #include "interpreter/save/item_lists.h"
 #include "interpreter/save/saved_game.h"
 #include "packer/script.h"
-#include "support/player_process.h"
+#include "support/machine/player_process.h"
 #include "support/slot_files.h"
 
 namespace avg {

@@ -11,8 +11,8 @@
 
 #include "platform/audio/sound_device.h"
 #include "platform/files/disk.h"
-#include "support/log_capture.h"
-#include "support/temp_dir.h"
+#include "support/machine/log_capture.h"
+#include "support/machine/temp_dir.h"
 
 namespace avg {
 namespace {

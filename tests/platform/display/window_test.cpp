@@ -9,8 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/bare_platform.h"
-#include "support/scoped_variable.h"
+#include "support/machine/bare_platform.h"
+#include "support/machine/scoped_variable.h"
 
 namespace avg {
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "support/disk_files.h"
-#include "support/temp_dir.h"
+#include "support/machine/disk_files.h"
+#include "support/machine/temp_dir.h"
 
 namespace avg {
 namespace {

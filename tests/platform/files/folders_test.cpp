@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scoped_variable.h"
+#include "support/machine/scoped_variable.h"
 
 namespace avg {
 namespace {

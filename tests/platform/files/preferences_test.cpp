@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "support/disk_files.h"
-#include "support/log_capture.h"
-#include "support/temp_dir.h"
+#include "support/machine/disk_files.h"
+#include "support/machine/log_capture.h"
+#include "support/machine/temp_dir.h"
 
 namespace avg {
 namespace {

@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
-#include "support/disk_files.h"
-#include "support/temp_dir.h"
+#include "support/machine/disk_files.h"
+#include "support/machine/temp_dir.h"
 
 namespace avg {
 namespace {

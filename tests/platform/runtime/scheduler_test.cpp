@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/manual_clock.h"
+#include "support/machine/manual_clock.h"
 
 namespace avg {
 namespace {

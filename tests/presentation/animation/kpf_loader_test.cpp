@@ -9,7 +9,7 @@
 
 #include "packer/byte_writer.h"
 #include "packer/media.h"
-#include "support/log_capture.h"
+#include "support/machine/log_capture.h"
 
 namespace avg {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "presentation/widgets/status_bar.h"
-#include "presentation/widgets/track_bar.h"
+#include "presentation/widgets/bars/status_bar.h"
+#include "presentation/widgets/bars/track_bar.h"
 #include "support/empty_stage.h"
 
 namespace avg {

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "presentation/text/z_language.h"
+#include "presentation/language/z_language.h"
 #include "presentation/widgets/simple_button.h"
 #include "presentation/widgets/sprite_button.h"
 #include "presentation/widgets/sprite_group_box.h"

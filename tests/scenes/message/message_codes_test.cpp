@@ -3,8 +3,8 @@
 
 #include "interpreter/show_string.h"
 #include "packer/script.h"
+#include "presentation/language/z_language.h"
 #include "presentation/text/system_font.h"
-#include "presentation/text/z_language.h"
 #include "support/pixels.h"
 #include "support/standard_game.h"
 #include "support/test_player.h"

@@ -2,7 +2,7 @@
 
 #include "core/support/numbers.h"
 #include "packer/script.h"
-#include "presentation/text/z_language.h"
+#include "presentation/language/z_language.h"
 #include "support/pixels.h"
 #include "support/slot_files.h"
 #include "support/sound_level.h"

@@ -1,4 +1,4 @@
-#include "presentation/text/trie_filter.h"
+#include "presentation/language/trie_filter.h"
 
 namespace avg {
 

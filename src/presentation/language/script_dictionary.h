@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "presentation/text/trie_filter.h"
+#include "presentation/language/trie_filter.h"
 
 namespace avg {
 

@@ -1,4 +1,4 @@
-#include "platform/runtime/quit_signals.h"
+#include "platform/process/quit_signals.h"
 
 #include <atomic>
 #include <csignal>

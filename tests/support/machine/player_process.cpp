@@ -1,4 +1,4 @@
-#include "support/player_process.h"
+#include "support/machine/player_process.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/disk_files.h"
+#include "support/machine/disk_files.h"
 
 namespace avg {
 namespace {

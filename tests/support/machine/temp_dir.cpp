@@ -1,4 +1,4 @@
-#include "support/temp_dir.h"
+#include "support/machine/temp_dir.h"
 
 #include <cerrno>
 #include <cstdlib>

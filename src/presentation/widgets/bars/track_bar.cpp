@@ -1,4 +1,4 @@
-#include "presentation/widgets/track_bar.h"
+#include "presentation/widgets/bars/track_bar.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,16 +4,9 @@
 #include <optional>
 
 #include "core/support/z_array_list.h"
-#include "gamedata/system/ui_button.h"
-#include "presentation/widgets/sprite_button.h"
+#include "scenes/windows/parts/layout_button.h"
 
 namespace avg {
-
-// A button that stands where its layout puts it, and plays the cursor sound.
-class LayoutButton final : public SpriteButton {
-public:
-    LayoutButton(const UIButton& layout, HitTest hit_test, const Viewport* viewport);
-};
 
 // The buttons of the title or of the game menu, each of which acts by its place in the layout's list. An
 // entry that lacks a picture's name keeps its place, but gets no button.

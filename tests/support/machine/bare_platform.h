@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "support/manual_clock.h"
-#include "support/temp_dir.h"
+#include "support/machine/manual_clock.h"
+#include "support/machine/temp_dir.h"
 
 namespace avg {
 

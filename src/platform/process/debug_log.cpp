@@ -1,4 +1,4 @@
-#include "platform/runtime/debug_log.h"
+#include "platform/process/debug_log.h"
 
 #include <cstdio>
 #include <string>

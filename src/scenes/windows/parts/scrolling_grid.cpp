@@ -1,4 +1,4 @@
-#include "scenes/windows/scrolling_grid.h"
+#include "scenes/windows/parts/scrolling_grid.h"
 
 #include "core/input_mgr.h"
 #include "presentation/design_area.h"

@@ -1,15 +1,6 @@
-#include "scenes/windows/layout_buttons.h"
-
-#include "interpreter/avg_sound.h"
-#include "presentation/design_area.h"
+#include "scenes/windows/parts/layout_buttons.h"
 
 namespace avg {
-
-LayoutButton::LayoutButton(const UIButton& layout, HitTest hit_test, const Viewport* viewport)
-    : SpriteButton(ButtonImages::of(layout), hit_test, viewport) {
-    enter_event = AvgSound::se_cursor;
-    show_at(point_at(layout.x, layout.y));
-}
 
 LayoutButtons::LayoutButtons(const ZArrayList<UIButton>& layouts, HitTest hit_test,
                              const Viewport* viewport) {

@@ -1,10 +1,10 @@
-#include "presentation/text/z_language.h"
+#include "presentation/language/z_language.h"
 
 #include <optional>
 
 #include "core/support/z_debug.h"
 #include "platform/platform.h"
-#include "presentation/text/script_dictionary.h"
+#include "presentation/language/script_dictionary.h"
 
 namespace avg {
 namespace {

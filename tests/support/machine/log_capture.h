@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/support/z_debug.h"
-#include "platform/runtime/debug_log.h"
+#include "platform/process/debug_log.h"
 
 namespace avg {
 

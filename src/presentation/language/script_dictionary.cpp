@@ -1,4 +1,4 @@
-#include "presentation/text/script_dictionary.h"
+#include "presentation/language/script_dictionary.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "presentation/text/z_language.h"
+#include "presentation/language/z_language.h"
 
 #include <gmock/gmock.h>
 
-#include "presentation/text/script_dictionary.h"
-#include "support/bare_platform.h"
-#include "support/log_capture.h"
+#include "presentation/language/script_dictionary.h"
+#include "support/machine/bare_platform.h"
+#include "support/machine/log_capture.h"
 
 namespace avg {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/runtime/command_line.h"
+#include "platform/process/command_line.h"
 
 #include <gmock/gmock.h>
 
-#include "support/log_capture.h"
+#include "support/machine/log_capture.h"
 
 namespace avg {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/runtime/clock.h"
+#include "platform/runtime/system_clock.h"
 
 #include <ctime>
 #include <thread>

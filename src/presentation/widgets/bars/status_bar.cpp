@@ -1,4 +1,4 @@
-#include "presentation/widgets/status_bar.h"
+#include "presentation/widgets/bars/status_bar.h"
 
 #include <algorithm>
 #include <cmath>

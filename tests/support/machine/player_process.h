@@ -10,7 +10,7 @@
 
 #include <sys/types.h>
 
-#include "support/temp_dir.h"
+#include "support/machine/temp_dir.h"
 
 namespace avg {
 

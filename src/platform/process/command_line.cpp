@@ -1,4 +1,4 @@
-#include "platform/runtime/command_line.h"
+#include "platform/process/command_line.h"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "platform/runtime/debug_log.h"
+#include "platform/process/debug_log.h"
 
 namespace avg {
 
