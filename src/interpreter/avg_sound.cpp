@@ -12,8 +12,9 @@ namespace avg {
 namespace {
 
 void play_system_sound(const ItemMusic& sound) {
-    if (!sound.filename.name.empty())
+    if (!sound.filename.name.empty()) {
         Audio::se_play(ModuleMgr::Cache().se(sound.filename.name), sound.volume);
+    }
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ TEST(DataGame, FindsTheFirstStoryOfAnIdAndNumbersItsEvents) {
     EXPECT_EQ(event, story->events.Item(1));
     EXPECT_EQ(event->pos, (EventPosition{7, 1}));
     EXPECT_EQ(event->unique_id, 4);
-    for (const EventPosition pos : {EventPosition{7, -1}, {7, 2}, {8, 0}})
+    for (const EventPosition pos : {EventPosition{7, -1}, {7, 2}, {8, 0}}) {
         EXPECT_EQ(game.getEvent(pos), nullptr);
+    }
 
     const UICustomData& screen = game.system.ui_custom_datas.front();
     EXPECT_EQ(screen.loaded_events.front().unique_id, 0);

@@ -332,8 +332,9 @@ TEST(FileLayout, TheReaderAgreesWithBytesLaidOutByHand) {
 }
 
 TEST(FileLayout, ThePackerAgreesWithBytesLaidOutByHand) {
-    for (int flag = 0; flag < kFlags; ++flag)
+    for (int flag = 0; flag < kFlags; ++flag) {
         EXPECT_EQ(packed({flag}).story_file(), Sample{flag}.by_hand()) << flag;
+    }
 }
 
 TEST(FileLayout, EveryVersionReadsBackToTheSameRecords) {

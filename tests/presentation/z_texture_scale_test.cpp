@@ -34,8 +34,9 @@ TEST(TextureScale, FillsEveryRowFromWithinTheSourceWhateverTheSizes) {
             Picture picture(from, kColor);
             ZTextureScale::Bilinear(picture, to);
             ASSERT_EQ(picture.size(), to);
-            for (int y = 0; y < to.height; ++y)
+            for (int y = 0; y < to.height; ++y) {
                 EXPECT_EQ(std::ranges::count(picture.row(y), kColor), to.width);
+            }
         }
     }
 }

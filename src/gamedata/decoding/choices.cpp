@@ -77,8 +77,9 @@ ChoiceFields image_choice(const Arguments& args) {
     ChoiceFields fields;
     for (int index = 0; index < args.count(); ++index) {
         const Arguments parts = args.split(index, ',');
-        if (parts.count() == 3)
+        if (parts.count() == 3) {
             fields.choicelist.push_back({parts.number(0), parts.number(1), parts.number(2)});
+        }
     }
     return fields;
 }

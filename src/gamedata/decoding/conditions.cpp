@@ -23,8 +23,9 @@ Condition touch_area(const Arguments& args) {
 
 // With this many arguments the first is not read: a source other than these two is game variable 0.
 Condition late_source(const Arguments& parts) {
-    if (parts.view(0).starts_with("TA"))
+    if (parts.view(0).starts_with("TA")) {
         return {.src_type = ConditionSource::Task, .task_id = parts.number(1)};
+    }
     if (parts.view(0).starts_with("AS")) return {.src_type = ConditionSource::AsyncResult};
     return {};
 }

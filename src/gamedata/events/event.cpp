@@ -65,8 +65,9 @@ void Event::generate_comment_args() {
     if (parts.size() < 2) return;
     const auto number = Utils::ParseInt(parts[0]);
     const auto count = Utils::ParseInt(parts[1]);
-    if (!number || !count || Inst{*number} == Inst::COMMENT || std::cmp_not_equal(*count, parts.size() - 2))
+    if (!number || !count || Inst{*number} == Inst::COMMENT || std::cmp_not_equal(*count, parts.size() - 2)) {
         return;
+    }
 
     ZArgs arguments;
     for (std::size_t i = 2; i < parts.size(); ++i) arguments.Add(parts[i]);

@@ -108,8 +108,9 @@ void log_faults(const Event& event, Block block) {
     if (block == Block::Condition) {
         log_condition_faults(event);
     } else if (block == Block::Loop) {
-        if (event.flow().a_loopbreak_jump == kNoTarget)
+        if (event.flow().a_loopbreak_jump == kNoTarget) {
             ZDebug::Log("无效指令：循环未找到[以上循环]的结束指令。");
+        }
     } else if (event.choice().a_branch_end_jump_index == kNoTarget) {
         ZDebug::Log("无效指令：未找到[{}选项结束]指令。", block == Block::TextChoice ? "文字" : "图片");
     }

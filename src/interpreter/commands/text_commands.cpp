@@ -40,8 +40,9 @@ const WindowTextChoice& offer(const std::vector<ChoiceOption>& options, const Ch
 }  // namespace
 
 bool GameStory::can_ask_reader() const {
-    if (_mode != Mode::Story)
+    if (_mode != Mode::Story) {
         ZDebug::Log("A script cannot wait for the reader; its message or choice is skipped.");
+    }
     return _mode == Mode::Story;
 }
 

@@ -47,8 +47,9 @@ std::vector<std::string> read_items(std::string_view text) {
     if (escaped || parts.back().empty()) parts.pop_back();
     std::vector<std::string> items(parts.begin(), parts.end());
     if (escaped) {
-        for (std::string& item : items)
+        for (std::string& item : items) {
             item = Utils::ReplaceAll(Utils::ReplaceAll(item, "%7C", "|"), "%25", "%");
+        }
     }
     return items;
 }

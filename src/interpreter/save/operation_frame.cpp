@@ -76,8 +76,9 @@ void log_damaged(int index) {
 }
 
 void register_thumbnail(int index, const PicturePtr& picture) {
-    if (picture && is_on_save_screen(index))
+    if (picture && is_on_save_screen(index)) {
         ZoCache::direct_add_bitmap(OPerationFrame::thumbnail_path(index), std::make_shared<Bitmap>(picture));
+    }
 }
 
 }  // namespace

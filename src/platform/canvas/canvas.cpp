@@ -78,11 +78,13 @@ private:
         placed.properties = &own;
         placed.transform = placed.transform.nested(own.position, own.scale);
         if (own.sorting) placed.order = {*own.sorting, node.serial};
-        if (own.image.picture || own.image.override_picture || !own.text.text.empty())
+        if (own.image.picture || own.image.override_picture || !own.text.text.empty()) {
             _shown.push_back(placed);
+        }
 
-        if (own.clips_children)
+        if (own.clips_children) {
             placed.clip = placed.clip.covered_by(placed.transform.apply(rectangle(own.size)));
+        }
         for (const auto& child : node.children) collect(*child, placed);
     }
 

@@ -114,8 +114,9 @@ SDL_Texture* GpuScreen::texture_of(const PicturePtr& picture, const PixelBox& pa
 void GpuScreen::drop_idle_textures() {
     std::int64_t idle_pixels = 0;
     for (const auto& [key, texture] : _textures) {
-        if (texture.last_frame != _frame)
+        if (texture.last_frame != _frame) {
             idle_pixels += std::int64_t{key.second.width()} * key.second.height();
+        }
     }
     const std::uint64_t frames = idle_pixels > kIdlePixels ? 0 : kIdleFrames;
     std::erase_if(_textures, [&](const auto& entry) { return _frame - entry.second.last_frame > frames; });

@@ -70,8 +70,9 @@ Window::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (const MutedLibraries muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw cannot_open();
     // X11 takes pixels as they are; SDL would send them through OpenGL.
-    if (std::string_view{SDL_GetCurrentVideoDriver()} == "x11")
+    if (std::string_view{SDL_GetCurrentVideoDriver()} == "x11") {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_StopTextInput();
 }
 
@@ -118,12 +119,14 @@ void Window::handle(const SDL_Event& event, Pointer& pointer) {
         case SDL_RENDER_DEVICE_RESET: open_screen(); break;
         case SDL_MOUSEMOTION: pointer.move(to_pixels(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
+            if (event.button.button == SDL_BUTTON_LEFT) {
                 pointer.press(to_pixels(event.button.x, event.button.y));
+            }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
+            if (event.button.button == SDL_BUTTON_LEFT) {
                 pointer.release(to_pixels(event.button.x, event.button.y));
+            }
             break;
         case SDL_MOUSEWHEEL:
             pointer.turn_wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y

@@ -36,8 +36,9 @@ PixelBox difference(const DrawList& before, const DrawList& after) {
     PixelBox changed;
     for (const auto& [quads, others] : {std::pair{old_quads, new_quads}, std::pair{new_quads, old_quads}}) {
         for (std::size_t index = 0; index < quads.size(); ++index) {
-            if (index >= others.size() || quads[index] != others[index])
+            if (index >= others.size() || quads[index] != others[index]) {
                 changed = changed.united(quads[index].visible);
+            }
         }
     }
     return changed;

@@ -87,8 +87,9 @@ void blend(std::span<Color> row, Color color, auto block_at) {
     const Block tint = premultiplied(unpack(Pixels{} + std::bit_cast<std::uint32_t>(color)));
     for (std::size_t x = 0; x < row.size(); x += kBlockPixels) {
         Block over = block_at(x);
-        if (tinted)
+        if (tinted) {
             over = {multiply(over.red_blue, tint.red_blue), multiply(over.green_alpha, tint.green_alpha)};
+        }
         const Block under = load(row.subspan(x));
         const Channels rest = 255 - alpha_of(over);
         store({over.red_blue + multiply(under.red_blue, rest),

@@ -68,8 +68,9 @@ std::string to_marks(std::string text, std::span<const TextCode> codes) {
 }
 
 std::string replace_text(std::string text) {
-    for (const TextCode& code : kAll)
+    for (const TextCode& code : kAll) {
         text = replace(text, code, [](std::string_view) { return std::string(); });
+    }
     return text;
 }
 

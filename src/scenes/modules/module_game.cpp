@@ -67,8 +67,9 @@ void ModuleGame::_add_repaly(std::string text, std::string name) {
 void ModuleGame::save_slot(int slot, std::function<void()> on_done) {
     SpritesetScreen::screenshot(
         thumbnail_size(clamp_to_int), [slot, done = std::move(on_done)](const PicturePtr& thumbnail) {
-            if (HasInstance())
+            if (HasInstance()) {
                 Instance()._windows->file_for_story().save_data(slot, thumbnail, /*isHide=*/true);
+            }
             done();
         });
 }

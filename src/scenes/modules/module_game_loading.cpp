@@ -43,8 +43,9 @@ void ModuleGame::update_loading() {
     temp.call_menu_id = GameTemp::kNoMenuRequest;
 
     _update_proc = &ModuleGame::update_normal;
-    if (const GameSystem& system = GameSystem::Instance(); system.IsInCustomUI())
+    if (const GameSystem& system = GameSystem::Instance(); system.IsInCustomUI()) {
         open_custom_ui(system.last_menu_id);
+    }
 }
 
 void ModuleGame::process_loadgame(const SavedGame& savedata) {
@@ -56,8 +57,9 @@ void ModuleGame::process_loadgame(const SavedGame& savedata) {
 
     Audio::bgm_stop();
     // The reader's volume is in the channel's factor already.
-    if (!savedata.bgm.empty())
+    if (!savedata.bgm.empty()) {
         AvgSound::bgm_play(savedata.bgm, ModuleMgr::Cache().load_sound(savedata.bgm), 100);
+    }
 }
 
 }  // namespace avg

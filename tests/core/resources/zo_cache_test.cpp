@@ -119,8 +119,9 @@ TEST_F(CacheTest, AnAnimatedPicturePushesNothingOutButIsDroppedInItsTurn) {
 TEST_F(CacheTest, LoadsFiveAtATimeInTheOrderOfAsking) {
     load_pictures(11, 11);
     // Neither a second request nor one for what is loaded takes a turn.
-    for (const int number : {11, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8})
+    for (const int number : {11, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}) {
         EXPECT_TRUE(cache.add_image_task(picture(number)));
+    }
     EXPECT_TRUE(cache.add_audio_task(sound(0)));
     EXPECT_TRUE(cache.add_image_task(picture(9)));
     EXPECT_THAT(absent(picture, 1), ElementsAre(0, 1));

@@ -118,8 +118,9 @@ TEST(Decoding, Conditions) {
         {{12, 0, 0, 0, 0, 0, "AS"}, {5, 0, 0, 0, 0}},
         {{12, 0, 0, 0, 0, 0, "other"}, {0, 0, 0, 0, 0}},
     };
-    for (const auto& [args, expected] : cases)
+    for (const auto& [args, expected] : cases) {
         EXPECT_EQ(comparison(condition(IF, args)), expected) << joined(args, ' ');
+    }
 
     auto c = condition(IF, {"MO", 1, 6, 1, 1});
     EXPECT_THAT(numbers(c.op_type, c.is_rect, c.pic_id, c.tri_type, c.have_else), ElementsAre(1, 0, 6, 1, 1));

@@ -54,8 +54,9 @@ TEST(SystemCommands, TheStoryStandsStillWhileItsMenuIsOpen) {
 
 TEST(SystemCommands, OnlyTheTextOneBringsTheFloatingButtonsOnScreen) {
     Script story;
-    for (const char* const argument : {"1", "0", "1", "yes", "01"})
+    for (const char* const argument : {"1", "0", "1", "yes", "01"}) {
         story += raw(Inst::SWITCH_FLOATBTN, {argument});
+    }
     TestPlayer player{GameBuilder{}
                           .float_button({.x = 100, .y = 50, .element_list = {{.x = 30, .image = "b.png"}}})
                           .picture("Graphics/Other/b.png", {10, 10}, kWhite)

@@ -86,8 +86,9 @@ TEST(Picture, SurvivesEncoding) {
 }
 
 TEST(Picture, RefusesSizesBeyondTheLimits) {
-    for (const PixelSize size : {PixelSize{1, 1}, {16384, 1}, {8000, 8000}})
+    for (const PixelSize size : {PixelSize{1, 1}, {16384, 1}, {8000, 8000}}) {
         EXPECT_TRUE(Picture::is_valid_size(size));
+    }
     for (const PixelSize size : {PixelSize{0, 1}, {-2, -2}, {1, 16385}, {8000, 8001}, {65536, 65536}}) {
         EXPECT_FALSE(Picture::is_valid_size(size));
     }

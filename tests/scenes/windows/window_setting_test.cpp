@@ -42,8 +42,9 @@ TEST(Settings, EachSliderSetsTheVolumeOfItsOwnChannels) {
                 system.se_cancel = system.se_move = {};
             })};
         player.run_into_story();
-        for (const skin::Box& other : {kMusicSlider, kEffectsSlider, kVoiceSlider})
+        for (const skin::Box& other : {kMusicSlider, kEffectsSlider, kVoiceSlider}) {
             player.tap(other.along(0.9F));
+        }
 
         player.drag(slider.along(0.1F), slider.along(0.4F) + Vec2{0, -100});
         player.tap(kClose.centre());

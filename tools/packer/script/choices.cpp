@@ -74,8 +74,9 @@ Args TextChoice::head_args() const {
 
 Script image_choice(const std::vector<ImageOption>& options) {
     Args args;
-    for (const ImageOption& option : options)
+    for (const ImageOption& option : options) {
         args.push_back(joined({option.button, option.x, option.y}, ','));
+    }
     Script script = raw(Inst::IMAGE_CHOICE, args);
     for (const ImageOption& option : options) append_branch(script, Inst::IMAGE_CHOICE_ITEM, option.body);
     script += raw(Inst::IMAGE_CHOICE_END);
