@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/canvas/picture.h"
 #include "platform/support/json.h"
 #include "support/machine/disk_files.h"
 #include "support/test_player.h"
@@ -24,6 +26,10 @@ inline std::filesystem::path preferences_file(const std::filesystem::path& stora
 
 inline Json json_of(const std::filesystem::path& file) {
     return Json::parse(text_of(file)).value_or(Json{});
+}
+
+inline std::optional<Picture> picture_of(const std::filesystem::path& file) {
+    return Picture::decode(as_bytes(text_of(file)));
 }
 
 // What the disk holds now.

@@ -274,9 +274,9 @@ void TestPlayer::tap_until(const std::function<bool()>& done, std::string_view w
         [&] {
             const bool is_done = done();
             if (std::exchange(is_down, false)) {
-                release(kIdlePoint);
+                release();
             } else if (!is_done && message() && !InputMgr::Instance().is_press()) {
-                press(kIdlePoint);
+                press();
                 is_down = true;
             }
             return is_done;

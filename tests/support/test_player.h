@@ -53,9 +53,9 @@ public:
 
     // The pointer.
 
-    void press(Vec2 point) { platform().pointer().press(to_window(point)); }
+    void press(Vec2 point = kIdlePoint) { platform().pointer().press(to_window(point)); }
     void move(Vec2 point) { platform().pointer().move(to_window(point)); }
-    void release(Vec2 point) { platform().pointer().release(to_window(point)); }
+    void release(Vec2 point = kIdlePoint) { platform().pointer().release(to_window(point)); }
     // Two ticks: one with the pointer down, and one with it up again. A third comes first when the last tick
     // still saw it down.
     void tap(Vec2 point = kIdlePoint);

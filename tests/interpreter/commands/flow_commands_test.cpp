@@ -87,9 +87,9 @@ TEST(FlowCommands, AFadedJumpClearsTheScreenInTheDark) {
                               .story(2, {after, show_picture(0, "Other/a.png"), wait(20)})};
         player.play_until_message("bye");
         player.tick(5);
-        player.press({2, 2});
+        player.press();
         player.run_until([&] { return !player.message(); });
-        player.release({2, 2});
+        player.release();
         EXPECT_EQ(player.pixel({10, 10}), kWhite);
 
         EXPECT_EQ(player.run_until([&] { return player.variable(kOuter) == 1; }), 31);

@@ -18,7 +18,7 @@ TEST(SystemCommands, FastReadingEndsTheRunningWaitAndCutsLaterOnesToATick) {
     TestPlayer player{
         GameBuilder{}.story(1, {wait(1000), note("a"), wait(1000), note("b"), wait(0), note("c")})};
     player.run_to_story();
-    player.press({2, 2});
+    player.press();
     EXPECT_THAT(trace(player), testing::MatchesRegex("\\+6[01] a \\+1 b c"));  // a press of one second
 }
 

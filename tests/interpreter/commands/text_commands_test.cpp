@@ -24,7 +24,7 @@ TEST(TextCommands, TheEventAfterAMessageRunsInTheTickThatDismissesIt) {
     player.tick(200);
     EXPECT_EQ(player.variable(0), 0);
 
-    player.press({2, 2});
+    player.press();
     player.run_until([&] { return player.message() != "one"; });
     EXPECT_EQ(player.variable(0), 1);
     EXPECT_EQ(player.message(), "two");

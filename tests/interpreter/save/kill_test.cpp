@@ -67,7 +67,7 @@ private:
         count = game->variables[0].second;
         EXPECT_LE(count, _saves);
         EXPECT_THAT(game->strings, ElementsAre(Pair(0, std::to_string(count))));
-        EXPECT_TRUE(Picture::decode(as_bytes(text_of(thumbnail_file(_folder, slot)))));
+        EXPECT_TRUE(picture_of(thumbnail_file(_folder, slot)));
     }
 
     std::filesystem::path _folder;

@@ -134,7 +134,7 @@ TEST(SaveCommand, WritesAThumbnailCutToWholePixelsAndGoesOnInTheNextTick) {
     player.tick();
     EXPECT_EQ(player.message(), "on");
 
-    const auto thumbnail = Picture::decode(as_bytes(text_of(player.storage_dir() / "RZKUScreenshot0")));
+    const auto thumbnail = picture_of(player.storage_dir() / "RZKUScreenshot0");
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->size(), (PixelSize{67, 37}));
     EXPECT_EQ(thumbnail->at(30, 5), kWhite);

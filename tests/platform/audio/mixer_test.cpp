@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <thread>
 
@@ -12,6 +11,7 @@
 #include "platform/audio/sound_device.h"
 #include "platform/files/disk.h"
 #include "support/machine/log_capture.h"
+#include "support/machine/scoped_variable.h"
 #include "support/machine/temp_dir.h"
 
 namespace avg {
@@ -176,7 +176,7 @@ TEST_F(MixerTest, ALoopStartedBeyondItsEndStartsOver) {
 }
 
 TEST_F(MixerTest, ADeviceMixesWhileTheSourcesAreDriven) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
     const LogCapture log;
     const auto blip = AudioClip::open(encode(Samples(500, 0.5F), {.rate = 44100}));
     const SoundDevice device(mixer);
@@ -194,8 +194,8 @@ TEST_F(MixerTest, ADeviceMixesWhileTheSourcesAreDriven) {
 }
 
 TEST_F(MixerTest, WithoutADeviceThereIsOneLineInTheLog) {
-    setenv("SDL_AUDIODRIVER", "alsa", 1);
-    setenv("AUDIODEV", "no-such-card", 1);
+    const ScopedVariable driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedVariable card("AUDIODEV", "no-such-card");
     testing::internal::CaptureStderr();
     const SoundDevice device(mixer);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "There is no sound device; playing on in silence.\n");

@@ -139,7 +139,7 @@ TEST(LipSync, RestsAtAStopAndClosesAtOnceWhenAPressHurriesTheText) {
     stage.tap();
     stage.tick(20);
     ASSERT_GT(stage.mouth_step(), 10);
-    stage.press({2, 2});
+    stage.press();
     stage.tick();
     EXPECT_EQ(stage.mouth_step(), 0);
 }

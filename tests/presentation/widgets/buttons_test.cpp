@@ -91,7 +91,7 @@ TEST_F(ButtonTest, OfOverlappingButtonsTheFirstThatIsHitTakesThePress) {
     buttons.emplace_back(images, HitTest::OpaquePixels).show_at({});
     buttons.emplace_back(images, HitTest::Rectangle).show_at({});
     const auto hovered_at = [&](Vec2 point) {
-        stage.platform().pointer().move(point);
+        stage.move(point);
         stage.tick();
         return update_first_hovered(buttons);
     };
@@ -145,7 +145,7 @@ TEST_F(ButtonTest, ARadioGroupReportsOnlyTheBoxesThatATapChanges) {
 
     // A press that slides onto a box lights it, and checks nothing.
     press(group, {300, 55});
-    stage.platform().pointer().move({5, 55});
+    stage.move({5, 55});
     hold(group);
     EXPECT_THAT(shown(), ElementsAre(kAtRest, kLit, kLit));
     release(group);

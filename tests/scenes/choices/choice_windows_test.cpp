@@ -97,9 +97,9 @@ TEST(TextChoice, OnlyAPressThatBeginsOnAButtonAnswersAndClicks) {
     player.tap({480, 270});  // between the two
     EXPECT_EQ(player.sound_level(), 0);
 
-    player.press({2, 2});
+    player.press();
     player.tick();
-    player.platform().pointer().move({480, 300});
+    player.move({480, 300});
     player.tick();
     EXPECT_EQ(area_of(player.screen(), kChoiceButton.hover_color()), (Area{280, 276, 400, 48}));
     EXPECT_THAT(player.sound_level(), Level(kMoveSound.level));

@@ -104,8 +104,7 @@ TEST(CustomControls, ABarFollowsItsValueAndItsMaximum) {
 TEST(CustomControls, AButtonTakesItsPicturesFromTheGlobalList) {
     TestPlayer player{game_of({{.index = 1}, {.x = 100, .index = -1}, {.x = 200, .use_index = true}},
                               {set(0, 1), {}, set(0, 2)})};
-    player.run_into_story(2);
-    player.tick();
+    player.run_into_story(3);
     EXPECT_EQ(player.pixel({50, 50}), kPureGreen);
     EXPECT_EQ(player.pixel({150, 50}), kPureBlue);
     EXPECT_EQ(player.pixel({250, 50}), kPureRed);

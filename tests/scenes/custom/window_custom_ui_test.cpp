@@ -79,8 +79,7 @@ TEST(CustomScreen, ScriptsSkipMessagesAndChoicesAndHaveTheirRequestsServed) {
                         if_(task_finished(7), add(kGold, 1)), set(5, date_part(DatePart::Year))};
     TestPlayer player{game_of({.loaded_events = script, .controls = {button(0, {script, back_to_game()})}})
                           .story(2, say("nor this"))};
-    player.run_into_story(2);
-    player.tick(10);
+    player.run_into_story(12);
     EXPECT_EQ(player.variable(kGold), 1);
 
     tap_button(player, 0);

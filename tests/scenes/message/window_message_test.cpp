@@ -38,9 +38,9 @@ public:
     }
     // One tick, with the pointer just pressed.
     void press_once() {
-        press({2, 2});
+        press();
         tick();
-        release({2, 2});
+        release();
     }
 
 private:
@@ -164,7 +164,7 @@ TEST(FastReading, TakesThreeTicksAMessageWhileAPressLastsAndHaltsAtAStop) {
     const Script slow = say(R"(ab\W[500]cd)").speed(2);
     Reader reader({say("a"), slow, slow, slow, say(R"(ab\=cd)").speed(2)});
     reader.tick(2);
-    reader.press({2, 2});
+    reader.press();
     reader.tick(55);
     EXPECT_EQ(reader.dismissed(), 1);
     EXPECT_THAT(reader.texts(), ElementsAre("ab"));
@@ -175,7 +175,7 @@ TEST(FastReading, TakesThreeTicksAMessageWhileAPressLastsAndHaltsAtAStop) {
     reader.tick(100);
     EXPECT_THAT(reader.texts(), ElementsAre("ab"));
 
-    reader.release({2, 2});
+    reader.release();
     reader.tick();
     reader.press_once();
     EXPECT_THAT(reader.typing_ticks(20), ElementsAre(6, 12));

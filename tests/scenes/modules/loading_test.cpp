@@ -153,8 +153,6 @@ TEST(Loading, ForgetsTheCustomScreenThatOpenedTheLoadScreen) {
     EXPECT_EQ(player.global(0), 1);
 }
 
-// The game screen.
-
 GameBuilder with_pictures(const Script& story) {
     return standard_game()
         .picture("Graphics/Other/red.png", {100, 100}, kPureRed)

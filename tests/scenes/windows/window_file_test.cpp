@@ -92,7 +92,7 @@ TEST(SaveScreen, RoundsItsThumbnailAndCountsItsSaves) {
                                           "已存数目1 上个存档位置1 本次存档位置 1 ishide false",
                                           "已存数目1 上个存档位置1 本次存档位置 0 ishide false",
                                           "已存数目2 上个存档位置0 本次存档位置 0 ishide false"));
-    const auto thumbnail = Picture::decode(as_bytes(text_of(thumbnail_file(player.storage_dir(), 0))));
+    const auto thumbnail = picture_of(thumbnail_file(player.storage_dir(), 0));
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->size(), (PixelSize{67, 38}));
 }
