@@ -114,7 +114,6 @@ void ZSprite::refresh_placement() {
 }
 
 void ZSprite::set_z(int z) {
-    _z = z;
     RenderTree::Sort(_object, total_z(_viewport, z));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/canvas/canvas_object.h"
@@ -48,7 +47,6 @@ public:
     bool mirror() const { return _mirror; }
     void set_mirror(bool mirror);
 
-    int z() const { return _z; }
     void set_z(int z);
 
     // Hides everything drawn on the sprite too, which opacity and alpha do not.
@@ -112,7 +110,6 @@ private:
     Pose _shown;
     Pose _rest;
     Vec2 _origin;
-    int _z = 0;
     int _opacity = 255;
     float _alpha = 1;
     bool _visible = true;

@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "core/modules/module_list.h"
 #include "packer/script.h"
 #include "support/test_player.h"
 

@@ -1,15 +1,12 @@
 // Small games that would freeze the window or exhaust memory if the player did all that they ask for.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/resources/zo_cache.h"
 #include "interpreter/save/operation_frame.h"
-#include "presentation/bitmap.h"
 #include "support/machine/disk_files.h"
 #include "support/standard_game.h"
 #include "support/test_player.h"

@@ -1,7 +1,5 @@
 #include "core/app/module_init.h"
 
-#include <utility>
-
 #include "core/app/game_folder.h"
 #include "core/config/res_path.h"
 #include "core/modules/module_mgr.h"

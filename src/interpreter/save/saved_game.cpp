@@ -1,8 +1,8 @@
 #include "interpreter/save/saved_game.h"
 
 #include <cmath>
+#include <exception>
 #include <map>
-#include <stdexcept>
 #include <utility>
 
 #include <fmt/core.h>

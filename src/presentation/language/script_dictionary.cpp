@@ -1,7 +1,5 @@
 #include "presentation/language/script_dictionary.h"
 
-#include <utility>
-
 namespace avg {
 
 void ScriptDictionary::add_entries(std::string_view lines, Blanks blanks) {

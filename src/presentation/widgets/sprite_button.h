@@ -33,7 +33,6 @@ public:
     void set_z(int z);
     void set_visible(bool visible);
     void show_at(Vec2 position);
-    int height() const { return _images.a->height(); }
 
     // The label layer, for owners that draw on it themselves.
     ZSprite& draw_sprite() { return _sp_draw; }

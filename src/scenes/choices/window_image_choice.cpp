@@ -1,6 +1,5 @@
 #include "scenes/choices/window_image_choice.h"
 
-#include "core/support/numbers.h"
 #include "gamedata/data_game.h"
 #include "presentation/design_area.h"
 #include "presentation/z_order.h"

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/support/numbers.h"
 #include "interpreter/avg_sound.h"
 #include "support/empty_stage.h"
 #include "support/sound_level.h"

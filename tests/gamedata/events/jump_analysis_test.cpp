@@ -1,4 +1,3 @@
-#include "gamedata/events/jump_analysis.h"
 
 #include <array>
 #include <climits>

@@ -33,7 +33,7 @@ PicturePtr picture(const std::vector<std::string>& rows) {
 
 CanvasObject show(const CanvasObject& parent, const std::vector<std::string>& rows, Vec2 position = {},
                   std::optional<SortKey> sorting = {}) {
-    const CanvasObject object = parent.add_child();
+    CanvasObject object = parent.add_child();
     object.edit([&](CanvasProperties& p) {
         p.image.picture = picture(rows);
         p.position = position;
@@ -224,7 +224,7 @@ protected:
     CanvasText() : CanvasTest({200, 100}) {}
 
     CanvasObject write(const std::string& text, float x = 0) {
-        const CanvasObject field = root.add_child();
+        CanvasObject field = root.add_child();
         field.edit([&](CanvasProperties& p) { p.position.x = x, p.size = {10, 100}, p.text = {text, 20}; });
         return field;
     }

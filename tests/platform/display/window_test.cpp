@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <forward_list>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include <SDL2/SDL.h>
