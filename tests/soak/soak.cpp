@@ -19,6 +19,7 @@
 #include "support/monkey.h"
 
 // A sanitizer brings an allocator of its own, and this function with it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace avg {

@@ -70,7 +70,7 @@ GameBuilder& GameBuilder::system(const std::function<void(packer::System&)>& edi
 }
 
 GameBuilder& GameBuilder::story(int id, script::Script events, std::optional<std::string> name) {
-    _file.stories.push_back({id, name.value_or(fmt::format("Story {}", id)), std::move(events)});
+    _file.stories.push_back({id, std::move(name).value_or(fmt::format("Story {}", id)), std::move(events)});
     return *this;
 }
 

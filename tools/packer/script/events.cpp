@@ -18,10 +18,10 @@ Script::Script(std::initializer_list<Script> parts) {
 }
 
 Script& Script::append(const Script& more, int deeper) {
-    // By index, since `more` may be this script.
-    for (std::size_t i = 0, count = more._events.size(); i < count; ++i) {
-        _events.push_back(more._events[i]);
-        _events.back().indent += deeper;
+    // A copy, since `more` may be this script.
+    for (RawEvent& event : std::vector(more._events)) {
+        event.indent += deeper;
+        _events.push_back(std::move(event));
     }
     return *this;
 }
