@@ -60,6 +60,19 @@ bool is_merely_untidy(tjhandle jpeg, ByteView bytes) {
            });
 }
 
+// A JPEG made for print holds its four inks inverted: 255 is none. They arrive in the place of the four
+// channels.
+void convert_inks(Picture& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (Color& pixel : picture.row(y)) {
+            const auto under_black = [&](std::uint8_t ink) {
+                return static_cast<std::uint8_t>(ink * pixel.a / 255);
+            };
+            pixel = {under_black(pixel.r), under_black(pixel.g), under_black(pixel.b), 255};
+        }
+    }
+}
+
 std::optional<Picture> decode_jpeg(ByteView bytes) {
     const CHandle<void, tjDestroy> jpeg{tjInitDecompress()};
     PixelSize size;
@@ -70,13 +83,15 @@ std::optional<Picture> decode_jpeg(ByteView bytes) {
                         &color_space);
     if (!Picture::has_room_for(size)) return std::nullopt;
 
+    const bool has_inks = color_space == TJCS_CMYK || color_space == TJCS_YCCK;
     Picture picture{size};
     if (tjDecompress2(jpeg.get(), bytes.data(), bytes.size(),
                       reinterpret_cast<unsigned char*>(picture.row(0).data()), size.width, 0, size.height,
-                      TJPF_RGBA, TJFLAG_LIMITSCANS) != 0 &&
+                      has_inks ? TJPF_CMYK : TJPF_RGBA, TJFLAG_LIMITSCANS) != 0 &&
         !is_merely_untidy(jpeg.get(), bytes)) {
         return std::nullopt;
     }
+    if (has_inks) convert_inks(picture);
     return picture;
 }
 
