@@ -110,6 +110,10 @@ void SpritesetScreen::show_float_buttons(bool shown) {
     for (SpriteFloatButton& button : _parts->floatbtn_list) button.set_on_screen(shown);
 }
 
+void SpritesetScreen::refresh_float_buttons() {
+    for (SpriteFloatButton& button : _parts->floatbtn_list) button.refresh();
+}
+
 void SpritesetScreen::start_transition(int duration, const std::string& path) {
     _trans_duration = duration > 0 && ModuleMgr::Cache().transitions(path) ? duration : 0;
 }

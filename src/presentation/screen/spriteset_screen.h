@@ -40,6 +40,7 @@ public:
     void hide_all_pictures();
     // Brings the floating buttons on screen, or parks them outside it.
     void show_float_buttons(bool shown);
+    void refresh_float_buttons();
 
     // While a fade runs or a transition holds, the tick advances nothing else.
     void screen_fade_out(int frames) { _sp_global_mask.fade_to(255, frames); }

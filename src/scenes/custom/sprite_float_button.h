@@ -15,13 +15,14 @@ public:
     SpriteFloatButton(const FloatButtonItemData& data, const FloatButtonData& group);
 
     void update();
+    // Shows what its variable now holds, and takes no tap.
+    void refresh();
     void set_on_screen(bool on_screen);
     // The next update brings back the hit button, which shows a picture too, and a string. A number stays
     // hidden.
     void hide();
 
 private:
-    void refresh();
     bool is_new(std::string_view content);
     ButtonImages hit_images() const;
 

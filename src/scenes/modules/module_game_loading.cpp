@@ -54,6 +54,8 @@ void ModuleGame::process_loadgame(const SavedGame& savedata) {
     SpritesetScreen::Instance().user_load(savedata.canvas);
     system.user_load(savedata);
     system.apply_volumes();
+    // The game screen has no update during the fade-in, nor under a custom screen that the load reopens.
+    SpritesetScreen::Instance().refresh_float_buttons();
 
     Audio::bgm_stop();
     // The reader's volume is in the channel's factor already.

@@ -286,6 +286,22 @@ TEST(LoadingFloatingButtons, AreAsTheyWereSaved) {
     EXPECT_EQ(saved_frame(player, 2)["Canvas"]["FloatStatus"].text(), "0");
 }
 
+TEST(LoadingFloatingButtons, ShowTheLoadedValuesUnderAReopenedCustomScreen) {
+    const packer::FloatElement counter{.ctype = packer::ElementKind::Variable, .y = 150, .varIndex = kGold};
+    TestPlayer player{
+        with_pictures({set(kGold, 42), set_string(0, "red.png"), show_float_buttons(true), menu(0)})
+            .custom_screen({})
+            .float_button({.element_list = {{.isStrImage = true}, counter}})};
+    player.run_to_story();
+    player.tick(3);
+    player.save(0);
+    player.restart();
+    player.load(0);
+
+    EXPECT_EQ(player.pixel({50, 50}), kRed);
+    EXPECT_THAT(player.texts(), ElementsAre("42"));
+}
+
 TEST(LoadingFloatingButtons, ANewGameSavesThemAsParked) {
     TestPlayer player{standard_game().story(
         1, if_(var(kGold) == 0, {set(kGold, 1), show_float_buttons(true)}, say("again")))};
