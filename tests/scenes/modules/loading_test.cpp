@@ -298,7 +298,7 @@ TEST(LoadingFloatingButtons, ShowTheLoadedValuesUnderAReopenedCustomScreen) {
     player.restart();
     player.load(0);
 
-    EXPECT_EQ(player.pixel({50, 50}), kRed);
+    EXPECT_EQ(player.pixel({50, 50}), kPureRed);
     EXPECT_THAT(player.texts(), ElementsAre("42"));
 }
 
