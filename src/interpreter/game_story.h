@@ -61,6 +61,7 @@ private:
     static constexpr int kPictureLoadCost = 4'000;  // one tick can still fill every slot
     static constexpr int kSaveCost = 2'500;
     static constexpr std::size_t kBytesPerEvent = 256;
+    static constexpr std::size_t kPixelsPerEvent = 512;  // for pictures larger than 1920 x 1080
     // So many endless lists are run at once before a tick has no room for another.
     static constexpr int kListsPerTick = 4;
     // In all the calls together. A story that calls itself would multiply its own by a thousand.

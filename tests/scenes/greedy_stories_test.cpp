@@ -119,6 +119,26 @@ TEST(GreedyStories, BlocksLeftOpenLimitTheDepthOfCalls) {
     EXPECT_TRUE(OPerationFrame::loadable_game(0));
 }
 
+TEST(GreedyStories, AHeavyPictureCountsAsManyEvents) {
+    const auto turns_in_a_tick = [](const packer::AnimatedPicture& picture) {
+        // Named by a string, so that start-up does not load it ahead.
+        TestPlayer player{
+            GameBuilder{}
+                .animated_picture("Graphics/Other/a.kpf", picture)
+                .story(1, {set_string(0, "a.kpf"), loop({show_animated(0).named_by_string(0), add(0, 1)})})};
+        player.run_until([&] { return player.variable(0) > 0; });
+        return player.variable(0);
+    };
+    const Bytes dot = packer::solid_png({1, 1}, kWhite);
+    const Bytes large = packer::solid_png({2'000, 2'000}, kWhite);
+    std::vector parts(999, dot);
+
+    // A thousand events each time that it is shown, and its pixels once.
+    EXPECT_NEAR(turns_in_a_tick({dot, parts, {{}}}), 245, 2);
+    std::fill_n(parts.begin(), 4, large);
+    EXPECT_NEAR(turns_in_a_tick({dot, parts, {{}}}), 218, 2);
+}
+
 TEST(GreedyStories, PicturesStopLoadingWhenTheyWouldPassAGigabyte) {
     const Bytes png = packer::solid_png({2, 2}, kWhite);
     TestPlayer player{GameBuilder{}

@@ -19,10 +19,10 @@ namespace {
 constexpr std::chrono::seconds kLongPress{1};
 
 // Scaling and encoding a larger thumbnail would hold up the window for seconds.
-constexpr int kMaxCapturePixels = 4096 * 4096;
+constexpr std::size_t kMaxCapturePixels = std::size_t{4096} * 4096;
 
 PicturePtr scaled_copy(Picture frame, PixelSize size) {
-    if (!Picture::is_valid_size(size) || size.width * size.height > kMaxCapturePixels) return nullptr;
+    if (!Picture::is_valid_size(size) || Picture::pixel_count(size) > kMaxCapturePixels) return nullptr;
     if (size != frame.size()) ZTextureScale::Bilinear(frame, size);
     return std::make_shared<const Picture>(std::move(frame));
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/resources/resource_map.h"
 #include "interpreter/game_story.h"
 #include "interpreter/state/game_system.h"
@@ -28,11 +30,24 @@ void place(ZSprite& sprite, const PictureFields& fields) {
     sprite.set_opacity(fields.opacity);
 }
 
+std::size_t pixels_of(const Bitmap& bitmap) {
+    // An animated picture's list starts with its background.
+    if (bitmap.image_list.empty()) return Picture::pixel_count(bitmap.size());
+    std::size_t pixels = 0;
+    for (const KpfFrame& frame : bitmap.image_list) {
+        if (frame.bitmapData) pixels += Picture::pixel_count(frame.bitmapData->size());
+    }
+    return pixels;
+}
+
 }  // namespace
 
 BitmapPtr GameStory::load_picture(const std::string& path) {
-    if (!ZoCache::is_have_resource(path) && ResourceMap::Instance().GetMd5(path)) spend(kPictureLoadCost);
-    return PictureSlots::load_picture(path);
+    const bool is_decoded = !ZoCache::is_have_resource(path) && ResourceMap::Instance().GetMd5(path);
+    BitmapPtr bitmap = PictureSlots::load_picture(path);
+    if (is_decoded) spend(std::max<std::size_t>(kPictureLoadCost, pixels_of(*bitmap) / kPixelsPerEvent));
+    spend(bitmap->image_list.size());
+    return bitmap;
 }
 
 std::string GameStory::picture_name(int string_index) {

@@ -24,10 +24,6 @@ constexpr int kPngCompressionLevel = 3;
 
 using PngContext = CHandle<spng_ctx, spng_ctx_free>;
 
-std::size_t pixel_count(PixelSize size) {
-    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
-}
-
 std::optional<Picture> decode_png(ByteView bytes) {
     const PngContext png{spng_ctx_new(0)};
     spng_ihdr header{};
@@ -40,8 +36,8 @@ std::optional<Picture> decode_png(ByteView bytes) {
     if (!Picture::has_room_for(size)) return std::nullopt;
 
     Picture picture{size};
-    if (spng_decode_image(png.get(), picture.row(0).data(), pixel_count(size) * sizeof(Color), SPNG_FMT_RGBA8,
-                          SPNG_DECODE_TRNS) != 0 ||
+    if (spng_decode_image(png.get(), picture.row(0).data(), Picture::pixel_count(size) * sizeof(Color),
+                          SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0 ||
         spng_decode_chunks(png.get()) == SPNG_IO_EOF) {
         return std::nullopt;
     }
@@ -100,6 +96,10 @@ std::optional<Picture> decode_jpeg(ByteView bytes) {
 bool Picture::is_valid_size(PixelSize size) {
     return size.width >= 1 && size.height >= 1 && size.width <= kMaxSide && size.height <= kMaxSide &&
            size.width * size.height <= kMaxPixels;
+}
+
+std::size_t Picture::pixel_count(PixelSize size) {
+    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
 }
 
 bool Picture::has_room_for(PixelSize size) {

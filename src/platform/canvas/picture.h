@@ -19,6 +19,7 @@ class Picture {
 public:
     // At least one pixel, no side above 16384 and no more than 64 million pixels.
     static bool is_valid_size(PixelSize size);
+    static std::size_t pixel_count(PixelSize size);
     static constexpr PixelSize kLargestSquare{8000, 8000};
     // Whether the size is valid, and all the pictures that exist would stay within 1 GB with it. A few small
     // files can ask for more memory than the machine has.

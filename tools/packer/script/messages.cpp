@@ -41,7 +41,7 @@ Say& Say::shaking(int layer) {
 }
 
 Say& Say::in_window(int index, bool click_hides) {
-    return with_advanced(3, {1, index - 1, click_hides});
+    return with_advanced(3, {1, std::int64_t{index} - 1, click_hides});
 }
 
 Say& Say::as_credits(int scroll_speed, int start, int end) {
