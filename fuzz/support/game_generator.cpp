@@ -60,6 +60,8 @@ void vary_skin(Dice& dice, ScriptGenerator& scripts, System& system) {
     system.ui_savedata.show_screenshot = !dice.one_in(4);
     system.ui_msg.win_name.is_center = dice.toss();
     for (int count = dice.below(4); count > 0; --count) any_number(dice, system) = dice.wild_number();
+    // A thumbnail is tiny or impossible: instrumented, the scaler takes seconds for one of the screen's size.
+    if (int& zoom = system.ui_savedata.zoom; zoom >= 0 && zoom < 10'000) zoom = 1;
     if (dice.one_in(4)) any_picture(dice, system) = scripts.picture_name();
     if (dice.one_in(16)) system.ui_cg.cg_list.clear();
     if (dice.one_in(16)) system.ui_bgm.bgm_list.clear();
