@@ -199,12 +199,14 @@ Script ScriptGenerator::sound() {
     }
 }
 
-// One of the events is lost, doubled or moved to another level, or its arguments change.
+// One of the events is lost, doubled or moved to another level, or its arguments change. The count
+// of turns is spared.
 Script ScriptGenerator::damaged(const Script& sound_events) {
     std::vector<RawEvent> events = sound_events.events();
     if (events.empty()) return {};
     const auto any_of = [&](auto& list) { return list.begin() + _dice.below(static_cast<int>(list.size())); };
     const auto event = any_of(events);
+    if (event->args == count_turn().events().front().args) return sound_events;
     switch (_dice.below(event->args.empty() ? 3 : 7)) {
         case 0: events.erase(event); break;
         case 1: events.insert(event, RawEvent(*event)); break;
@@ -214,12 +216,7 @@ Script ScriptGenerator::damaged(const Script& sound_events) {
         default: *any_of(event->args) = _dice.number(12); break;
     }
     Script script;
-    for (RawEvent& each : events) {
-        // A loop counts its turns even so.
-        const bool ends_turn = each.code == Inst::LOOP_ABOVE;
-        if (ends_turn) script.append(count_turn(), each.indent + 1);
-        script += Script(std::move(each));
-    }
+    for (RawEvent& each : events) script += Script(std::move(each));
     return script;
 }
 
