@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "core/config/res_path.h"
@@ -60,6 +62,8 @@ TEST(Packer, WordsWriteTheArgumentsThatTheReaderTakes) {
         EXPECT_NO_THROW(ReadScript{script}) << expected;
     }
     EXPECT_THROW(set(largest({1}), 2), std::invalid_argument);
+    EXPECT_THAT(head_of(say("").in_window(std::numeric_limits<int>::min())),
+                testing::HasSubstr("-2147483649"));
 }
 
 TEST(Packer, WritesAFolderWhoseMapLeadsToItsResources) {
