@@ -1,12 +1,17 @@
 #include <csignal>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "gamedata/constant.h"
+#include "packer/script.h"
 #include "sample/sample_game.h"
 #include "sample/virtual_desktop.h"
+#include "support/standard_game.h"
 
 namespace avg::sample {
 namespace {
@@ -20,14 +25,21 @@ constexpr int kTicksToRest = 400;
 // waits until the window shows what the twin has come to rest on, so nothing depends on the machine's speed.
 class RealWindow : public testing::Test {
 protected:
+    // Of the sample, which the program plays when it is given no game.
+    RealWindow() : twin{sample_dir()} {}
+    RealWindow(const GameBuilder& game, std::string window_title)
+        : twin{game}, game_dir(twin.game_dir()), title(std::move(window_title)) {}
+
     void play_save_quit_and_load();
 
     void launch() {
-        program.emplace(PlayerProcess::Launch{.arguments = {"--data", saves.path()},
+        std::vector<std::string> arguments{"--data", saves.path()};
+        if (game_dir) arguments.push_back(*game_dir);
+        program.emplace(PlayerProcess::Launch{.arguments = arguments,
                                               .environment = {{"DISPLAY", desktop.display()},
                                                               {"SDL_VIDEODRIVER", std::nullopt},
                                                               {"SDL_RENDER_DRIVER", "software"}}});
-        desktop.place_window(*program, "Borrowed Light", window_size);
+        desktop.place_window(*program, title, window_size);
         twin.restart();
         twin.platform().canvas().set_window_size(window_size);
         wait_for_twin(kWholeScreen);
@@ -78,7 +90,9 @@ protected:
     TempDir saves;
     VirtualDesktop desktop;
     std::optional<PlayerProcess> program;
-    TestPlayer twin{sample_dir()};
+    TestPlayer twin;
+    std::optional<std::filesystem::path> game_dir;
+    std::string title = "Borrowed Light";
 };
 
 void RealWindow::play_save_quit_and_load() {
@@ -115,6 +129,61 @@ TEST_F(RealWindow, PlaysSavesQuitsAndLoadsByClicks) {
 TEST_F(RealWindow, ClicksStillLandWhenItIsResized) {
     window_size = {1120, 780};  // with black bars above and below
     play_save_quit_and_load();
+}
+
+// A story that waits on a custom screen of its own, from which the reader can save.
+class RealWindowOnACustomScreen : public RealWindow {
+protected:
+    static constexpr int kPoured = 0;
+    static constexpr Spot kSaveButton{280, 100, skin::kChoiceButton.size()};
+    static constexpr Spot kPourButton{280, 300, skin::kChoiceButton.size()};
+
+    RealWindowOnACustomScreen() : RealWindow(tea_party(), "Tea Party") {}
+
+    static Spot spot(skin::Box box) { return {box.x, box.y, box.size()}; }
+
+private:
+    static GameBuilder tea_party() {
+        using namespace script;
+        const auto button = [](Spot spot, Script events) {
+            return packer::Control{.x = spot.x, .y = spot.y, .click_events = std::move(events)};
+        };
+        const auto label = [](Spot spot, int string) {
+            return packer::Control{
+                .ctype = packer::ControlKind::String, .x = spot.x + 20, .y = spot.y + 10, .index = string};
+        };
+        return standard_game()
+            .skip_title(false)
+            .header([](packer::Header& header) { header.project_title = "Tea Party"; })
+            .custom_screen({.preload_events = {set_string(1, "Save"), set_string(2, "Pour the tea")},
+                            .controls = {button(kSaveButton, menu(Constant::MENUID_SAVE)),
+                                         button(kPourButton, {set(kPoured, 1), back_to_game()}),
+                                         label(kSaveButton, 1), label(kPourButton, 2)}})
+            .story(1, {say("Will you pour?"), menu(0),
+                       if_(var(kPoured) == 1, say("Thank you."), say("No tea, then."))});
+    }
+};
+
+TEST_F(RealWindowOnACustomScreen, ALoadReopensTheScreenThatTheSaveScreenWasOpenedFrom) {
+    launch();
+    click_and_wait(spot(skin::kTitleNewGame));
+    ASSERT_EQ(twin.message(), "Will you pour?");
+    click_and_wait(spot(skin::kMessageBox));
+    ASSERT_THAT(twin.texts(), testing::IsSupersetOf({"Save", "Pour the tea"}));
+    click_and_wait(kSaveButton, spot(skin::kClose));
+    click(spot(skin::kSlots.at(0)));
+    click_and_wait(spot(skin::kClose));
+    ASSERT_THAT(twin.texts(), testing::IsSupersetOf({"Save", "Pour the tea"}));
+    EXPECT_EQ(program->stop(SIGTERM), 0);
+
+    launch();
+    click_and_wait(spot(skin::kTitleContinue), spot(skin::kClose));
+    click_and_wait(spot(skin::kSlots.at(0)));
+    EXPECT_THAT(twin.texts(), testing::IsSupersetOf({"Save", "Pour the tea"}));
+    EXPECT_FALSE(twin.message());
+    click_and_wait(kPourButton);
+    EXPECT_EQ(twin.message(), "Thank you.");
+    EXPECT_EQ(program->stop(SIGTERM), 0);
 }
 
 }  // namespace

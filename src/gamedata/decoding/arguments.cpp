@@ -15,7 +15,10 @@ constexpr int kMaxEmptyEntries = 16;
 
 std::optional<std::string_view> Arguments::item(int index) const {
     if (_argv) return _argv->Item(index);
-    if (index >= count()) fail(index, "is missing");
+    if (index >= count()) {
+        if (_ends_open) return std::nullopt;
+        fail(index, "is missing");
+    }
     return _parts[static_cast<std::size_t>(index)];
 }
 
@@ -36,7 +39,13 @@ Color Arguments::color(int index) const {
 Arguments Arguments::split(int index, char separator) const {
     const auto whole = item(index);
     if (!whole) fail(index, "is missing");
-    return {Utils::Split(*whole, separator), _argv ? index : _whole};
+    return {Utils::Split(*whole, separator), _argv ? index : _whole, /*ends_open=*/false};
+}
+
+Arguments Arguments::split_as_arguments(int index, char separator) const {
+    Arguments parts = split(index, separator);
+    parts._ends_open = true;
+    return parts;
 }
 
 int Arguments::list_length(int declared, int first, int stride) const {

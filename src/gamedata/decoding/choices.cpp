@@ -57,9 +57,10 @@ int option_count(const ChoiceFields& fields) {
     return fields.limit_time > 0 ? fields.choice_count - 1 : fields.choice_count;
 }
 
+// Its parts are read as the arguments of an IF are.
 std::optional<Condition> option_condition(const Arguments& args, int index) {
     if (!args.item(index)) return std::nullopt;
-    return make_if_args(args.split(index, ','));
+    return make_if_args(args.split_as_arguments(index, ','));
 }
 
 ChoicePlacement placement(const Arguments& parts) {

@@ -85,12 +85,16 @@ public:
     SpriteControl(const UISystemControl& ctrl, int z) : CustomControl(ctrl) { _sprite.set_z(z); }
 
     void rebind() final {
-        if (const View current = value(); _shown != current) draw(_sprite, _shown.emplace(current));
+        if (const View current = value(); _shown != current && !keeps_shown(current)) {
+            draw(_sprite, _shown.emplace(current));
+        }
         _sprite.set_position(position());
     }
 
 private:
     virtual View value() const = 0;
+    // Whether the control goes on showing what it shows instead of `current`.
+    virtual bool keeps_shown(View /*current*/) const { return false; }
     virtual void draw(ZSprite& sprite, const Value& value) const = 0;
 
     ZSprite _sprite;
@@ -137,6 +141,8 @@ private:
     std::string_view value() const override {
         return ctrl().use_string_path ? string(ctrl().string_index) : ctrl().image01;
     }
+    // A string that has been emptied names no picture, and the last one stays.
+    bool keeps_shown(std::string_view name) const override { return name.empty(); }
     void draw(ZSprite& sprite, const std::string& name) const override {
         sprite.set_bitmap(ModuleMgr::Cache().other(name));
     }

@@ -60,6 +60,12 @@ void ModuleGame::Destroy() {
     SpritesetScreen::Instance().dispose_other();
 }
 
+int ModuleGame::saved_custom_ui_id() const {
+    if (_win_custom_ui) return _win_custom_ui->menu_id();
+    const GameSystem& system = GameSystem::Instance();
+    return system.IsInCustomUI() ? system.last_menu_id : SavedGame::kNoCustomScreen;
+}
+
 void ModuleGame::_add_repaly(std::string text, std::string name) {
     _win_playback->add_replay(std::move(text), std::move(name));
 }

@@ -28,6 +28,8 @@ public:
     int custom_ui_id() const {
         return _win_custom_ui ? _win_custom_ui->menu_id() : SavedGame::kNoCustomScreen;
     }
+    // The custom screen that a save reopens: the open one, or the one that the open window returns to.
+    int saved_custom_ui_id() const;
     // Notes a message for the replay list of saves.
     void _add_repaly(std::string text, std::string name);
     std::vector<std::string> _play_back() const { return _win_playback->play_text(); }

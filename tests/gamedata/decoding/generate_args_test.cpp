@@ -139,6 +139,16 @@ TEST(Decoding, Conditions) {
     EXPECT_EQ(condition(IF_EX, {}).relation, Relation::And);
 }
 
+// Its parts are read as the arguments of an IF, so those that it lacks are absent.
+TEST(Decoding, AnOptionsConditionMayEndEarly) {
+    const auto c = options(TEXT_CHOICE_EX, with_tail({"x|3"}, 9, {"A", "7", "B", "EX|4,1", "C", "MO,1"}));
+    ASSERT_EQ(c.choice_conds.Count(), 3);
+    EXPECT_THAT(comparison(c.choice_conds.Item(0)->value()), ElementsAre(0, 7, 0, 0, 0));
+    EXPECT_THAT(comparison(c.choice_conds.Item(1)->value()), ElementsAre(1, 4, 1, 0, 0));
+    const Condition& touch = c.choice_conds.Item(2)->value();
+    EXPECT_THAT(numbers(touch.op_type, touch.is_rect, touch.pic_id, touch.tri_type), ElementsAre(1, 0, 0, 0));
+}
+
 TEST(Decoding, Variables) {
     auto v = variable(VARIABLE_OP, {1, 2, 2, "9|3", "unread", 1});
     EXPECT_THAT(numbers(v.vid, v.op, v.vtype, v.rand_min, v.rand_max, v.vid_is_index),
@@ -238,7 +248,7 @@ TEST(Decoding, ArgumentsThatDoNotFitFailTheStory) {
         {IMAGE_CHOICE, {""}, "argument 0 is missing"},
         {IMAGE_CHOICE, {"1,,3"}, "a part of argument 0 is not a number"},
         {TEXT_CHOICE_EX, {2}, "a part of argument 0 is missing"},
-        {TEXT_CHOICE_EX, with_tail({"x|1"}, 9, {"A", "1,0"}), "a part of argument 10 is missing"},
+        {TEXT_CHOICE_EX, with_tail({"x|1"}, 9, {"A", "EX,0"}), "a part of argument 10 is missing"},
         {TEXT_CHOICE_EX2, with_tail({1}, 17, {"1,2,3,1"}), "a part of argument 17 is missing"},
         {IF, {"EX"}, "a part of argument 0 is missing"},
         {IF_EX, {0, 0, 0, 1, "PA|3&0&0&0"}, "a part of argument 4 is not a number"},

@@ -21,6 +21,7 @@ using testing::ElementsAre;
 constexpr int kRound = 0;
 constexpr int kGold = 1;
 constexpr int kAnswer = 2;
+constexpr int kVisits = 3;
 constexpr int kTrail = 0;  // a string
 
 // Leaves a mark in the trail, so that an event that runs twice or never shows at the end.
@@ -81,7 +82,9 @@ GameBuilder winding_game() {
     return standard_game()
         .picture("Graphics/Other/red.png", {100, 100}, kPureRed)
         .button({"70.png", "70_hover.png"})
-        .custom_screen({.controls = {leave}})
+        .custom_screen({.loaded_events = if_(var(kVisits) == 0,
+                                             {set(kVisits, 1), mark("saving"), menu(Constant::MENUID_SAVE)}),
+                        .controls = {leave}})
         .float_button({.x = 700, .y = 100, .element_list = {{.image = "red.png"}}})
         .story(1, opening)
         .story(2, market)
@@ -148,14 +151,15 @@ TEST(Resuming, ASaveAtAnyTickEndsAsTheUnbrokenRunDoes) {
     TestPlayer player{winding_game()};
     player.run_to_story();
     const Ending unbroken = read_on(player, [&](const Ending& so_far) {
-        ASSERT_TRUE(OPerationFrame::DeParseFrameInfo(0, nullptr, ModuleGame::Instance().custom_ui_id(), {}));
+        ASSERT_TRUE(
+            OPerationFrame::DeParseFrameInfo(0, nullptr, ModuleGame::Instance().saved_custom_ui_id(), {}));
         moments.push_back({text_of(frame_file(player.storage_dir(), 0)),
                            so_far.messages.size() - (player.message() ? 1 : 0)});
     });
-    ASSERT_EQ(
-        unbroken.trail,
-        "market cheap inner deep bought then market dear else log screen clicked task timed late image saved "
-        "unknown last ");
+    ASSERT_EQ(unbroken.trail,
+              "market cheap inner deep bought then market dear else log screen saving clicked task timed "
+              "late image saved "
+              "unknown last ");
     ASSERT_THAT(unbroken.variables, ElementsAre(3, 113, 100));
 
     std::map<std::string, Ending> endings;

@@ -74,6 +74,7 @@ TEST(CustomControls, APictureFollowsItsNameAndItsPosition) {
          {.ctype = ControlKind::Picture, .x = 3, .y = 4, .use_var_position = true, .use_string_path = true}},
         {set_string(0, "red"),
          {set_string(0, "green"), set(3, 200), set(4, 300)},
+         set_string(0, ""),
          set_string(0, "missing")})};
     player.run_into_story(2);
     EXPECT_EQ(player.pixel({50, 50}), kPureRed);
@@ -81,6 +82,8 @@ TEST(CustomControls, APictureFollowsItsNameAndItsPosition) {
     player.tick();
     EXPECT_EQ(player.pixel({50, 50}), kPureBlue);
     EXPECT_EQ(player.pixel({200, 300}), kPureGreen);
+    player.tick();
+    EXPECT_EQ(player.pixel({200, 300}), kPureGreen);  // an empty name keeps the picture
     player.tick();
     EXPECT_EQ(player.pixel({200, 300}), kBlack);
 }

@@ -109,10 +109,12 @@ TEST(Loading, SwitchesAutomaticReadingOff) {
     EXPECT_EQ(player.message(), "here");
 }
 
+// A button of a custom screen, as wide as the screen's left half.
+packer::Control button(int y, Script script) {
+    return packer::Control{.y = y, .click_events = std::move(script)};
+}
+
 TEST(Loading, ReopensTheCustomScreenThatWasOpen) {
-    const auto button = [](int y, Script script) {
-        return packer::Control{.y = y, .click_events = std::move(script)};
-    };
     TestPlayer player{
         standard_game()
             .custom_screen(
@@ -134,6 +136,32 @@ TEST(Loading, ReopensTheCustomScreenThatWasOpen) {
 
     player.tap({10, 210});
     EXPECT_THAT(player.read_to_end(), ElementsAre("closed"));
+}
+
+TEST(Loading, ReopensTheCustomScreenThatTheSaveScreenWouldHaveReturnedTo) {
+    constexpr int kTea = 4;
+    TestPlayer player{standard_game()
+                          .custom_screen({.controls = {button(0, menu(Constant::MENUID_SAVE)),
+                                                       button(100, {set(kTea, 1), back_to_game()})}})
+                          .story(1, {add(kGold, 1), menu(0), add(kGold, 10),
+                                     if_(var(kTea) == 1, say("tea"), say("no tea"))})};
+    player.run_into_story(5);
+    player.tap({10, 10});
+    player.tick(5);
+    player.tap(skin::kSlots.at(0).centre());
+    player.tap(skin::kClose.centre());
+    player.tick(5);
+    const Color serve_button = player.pixel({10, 110});
+    ASSERT_EQ(serve_button, skin::kChoiceButton.color());
+
+    player.restart();
+    player.load(0);
+    player.tick(100);
+    EXPECT_EQ(player.pixel({10, 110}), serve_button);
+    EXPECT_FALSE(player.message());  // the story waits on the screen
+    player.tap({10, 110});
+    EXPECT_THAT(player.read_to_end(), ElementsAre("tea"));
+    EXPECT_EQ(player.variable(kGold), 11);
 }
 
 TEST(Loading, ForgetsTheCustomScreenThatOpenedTheLoadScreen) {
