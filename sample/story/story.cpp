@@ -306,7 +306,7 @@ packer::FloatButton light_badge() {
             .y = 28,
             .element_list = {
                 {.image = "light_badge.png"},
-                // Beside the picture, which would cover it.
+                // Beside the picture.
                 {.ctype = ElementKind::Variable, .x = 56, .y = 8, .varIndex = kLight, .fontColor = kGold}}};
 }
 

@@ -24,6 +24,7 @@ void AvgSound::bgm_play(std::string_view path, AudioClipPtr clip, int volume) {
     std::string name = Utils::RegularFilename(path);
     Audio::bgm_play(std::move(clip), volume, 0, /*only_changevolume=*/name == current);
     current = std::move(name);
+    GameSystem::Instance().curr_bgm_volume = volume;
 }
 
 void AvgSound::bgm_stop() {
@@ -34,6 +35,15 @@ void AvgSound::bgm_stop() {
 void AvgSound::bgm_fade(float ms) {
     GameSystem::Instance().curr_bgm_filename.clear();
     Audio::bgm_fade(ms);
+}
+
+void AvgSound::bgm_play_recorded() {
+    const GameSystem& system = GameSystem::Instance();
+    if (system.curr_bgm_filename.empty()) {
+        Audio::bgm_stop();
+    } else {
+        Audio::bgm_play(ModuleMgr::Cache().load_sound(system.curr_bgm_filename), system.curr_bgm_volume);
+    }
 }
 
 void AvgSound::se_click() {

@@ -13,6 +13,9 @@ struct AvgSound {
     static void bgm_stop();
     // The music counts as over at once, so that no save brings it back.
     static void bgm_fade(float ms);
+    // Gives the channel back to the music that is recorded, at the volume that it was asked at, or to
+    // silence. That music goes on if it is still playing.
+    static void bgm_play_recorded();
 
     static void se_click();
     static void se_cancel();

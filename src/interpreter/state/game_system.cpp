@@ -35,6 +35,7 @@ void GameSystem::reset_for_play() {
 void GameSystem::NewGameInit() {
     reset_for_play();
     curr_bgm_filename.clear();
+    curr_bgm_volume = 100;
     shake_power = 0;
     shake_speed = 0;
     tone_enable = false;

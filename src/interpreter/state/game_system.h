@@ -26,6 +26,7 @@ public:
     int se_volume = 100;
     int voice_volume = 100;
     std::string curr_bgm_filename;  // in regular form; empty when no music plays
+    int curr_bgm_volume = 100;      // the volume that it was asked at
 
     int shake_power = 0;
     int shake_speed = 0;

@@ -17,7 +17,9 @@ void ScriptDictionary::add_entries(std::string_view lines, Blanks blanks) {
             (in_value ? value : key) += c;
         } else {
             if (has_variants) value.resize(value.find(','));
-            if (key != value && _trie_filter.AddKey(key)) _stc_dict.push_back(value);
+            // An entry that keeps its key as it is still counts: it holds a phrase together against the
+            // entries of its characters.
+            if (_trie_filter.AddKey(key)) _stc_dict.push_back(value);
             key.clear();
             value.clear();
             in_value = has_variants = false;

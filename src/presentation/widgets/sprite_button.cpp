@@ -49,6 +49,10 @@ void SpriteButton::show_at(Vec2 position) {
     set_visible(true);
 }
 
+void SpriteButton::set_pictures_drawn(bool drawn) {
+    _sp_back.set_opacity(drawn ? 255 : 0);
+}
+
 void SpriteButton::update() {
     _mouse_on = _hit_test == HitTest::OpaquePixels ? _sp_back.IsSelectedWithOpacity() : _sp_back.IsMouseIn();
     const BitmapPtr& target = selecting || _mouse_on ? _images.b : _images.a;

@@ -33,6 +33,9 @@ public:
     void set_z(int z);
     void set_visible(bool visible);
     void show_at(Vec2 position);
+    // A button whose pictures are not drawn still takes the pointer on them: for one that lies over what it
+    // stands for.
+    void set_pictures_drawn(bool drawn);
 
     // The label layer, for owners that draw on it themselves.
     ZSprite& draw_sprite() { return _sp_draw; }

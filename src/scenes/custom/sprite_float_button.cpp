@@ -23,6 +23,9 @@ SpriteFloatButton::SpriteFloatButton(const FloatButtonItemData& data, const Floa
     : _data(data), _group(group), _btn(hit_images(), HitTest::OpaquePixels) {
     _sp.set_z(ZOrder::kFloatButton);
     _btn.set_z(ZOrder::kFloatButton + 1);
+    // The element draws itself, so that the elements of a group lie in their order, each over the one
+    // before. Its button only takes the taps.
+    _btn.set_pictures_drawn(false);
     _btn.set_visible(true);
     // A text waits for the first update, as a load may yet replace its variable.
     if (_data.ctype == FloatItemKind::Picture) refresh();
@@ -36,6 +39,7 @@ void SpriteFloatButton::update() {
         GameStory::run_at_once(_group.event_list);
     }
     refresh();
+    _sp.set_visible(true);
     _btn.set_visible(true);
 }
 
@@ -58,7 +62,6 @@ void SpriteFloatButton::refresh() {
         if (!is_new(name)) return;
         _sp.set_bitmap(ModuleMgr::Cache().other(std::string(name)));
     } else if (_data.ctype == FloatItemKind::String) {
-        _sp.set_visible(true);
         const std::string_view text = TextCodes::field_text(strings.Get(_data.strIndex));
         if (!is_new(text)) return;
         draw_ctrl_string(_sp, text, _data.fontColor);

@@ -18,8 +18,7 @@ public:
     // Shows what its variable now holds, and takes no tap.
     void refresh();
     void set_on_screen(bool on_screen);
-    // The next update brings back the hit button, which shows a picture too, and a string. A number stays
-    // hidden.
+    // Until the next update.
     void hide();
 
 private:

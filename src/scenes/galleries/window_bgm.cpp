@@ -1,7 +1,10 @@
 #include "scenes/galleries/window_bgm.h"
 
+#include <utility>
+
 #include "core/audio/audio.h"
 #include "core/modules/module_mgr.h"
+#include "interpreter/avg_sound.h"
 #include "interpreter/state/global_variables.h"
 #include "presentation/design_area.h"
 #include "presentation/language/z_language.h"
@@ -22,8 +25,10 @@ WindowBGM::WindowBGM(const UIBGM& layout)
     _sp_cover.set_position(point_at(layout.p_x, layout.p_y));
 }
 
+// The music that the game records comes back: the story's, or on the title the title's own.
 void WindowBGM::close() {
     _sp_cover.set_bitmap(nullptr);
+    if (std::exchange(_has_played, false)) AvgSound::bgm_play_recorded();
     WindowGallery::close();
 }
 
@@ -36,6 +41,7 @@ void WindowBGM::point_at_entry(int index) {
 // Straight on the channel: a save keeps the story's music, not this.
 void WindowBGM::click_entry(int index) {
     const ItemBGM* const item = unlocked(index);
+    _has_played = true;
     if (item && !item->bgm_path.name.empty()) {
         Audio::bgm_play(ModuleMgr::Cache().bgm(item->bgm_path.name), 80);
     } else {

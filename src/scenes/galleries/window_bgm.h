@@ -5,7 +5,7 @@
 namespace avg {
 
 // The music gallery. Its labels are drawn once, so a piece that is unlocked later stays nameless until the
-// window is built again.
+// window is built again. It plays straight on the music channel, and gives the channel back when it closes.
 class WindowBGM final : public WindowGallery {
 public:
     explicit WindowBGM(const UIBGM& layout);
@@ -21,6 +21,7 @@ private:
 
     const UIBGM& _ui_bgm;
     ZSprite _sp_cover;
+    bool _has_played = false;  // or faded out, since it was opened
 };
 
 }  // namespace avg

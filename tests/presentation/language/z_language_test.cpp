@@ -27,6 +27,23 @@ TEST_F(LanguageTest, ConvertsByPhraseWhileTheSwitchIsOn) {
     EXPECT_EQ(ZLanguage::Convert("反复"), "反覆");  // the first of two variants
 }
 
+// A phrase that the dictionary leaves as it is keeps its characters from being converted one by one.
+TEST_F(LanguageTest, KeepsThePhrasesThatStayAsTheyAre) {
+    const BarePlatform machine({320, 200});
+    ZLanguage::isSTC = true;
+
+    for (const auto& [simplified, traditional] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"皇后", "皇后"},
+             {"王后与太后", "王后與太后"},
+             {"不要干涉", "不要干涉"},
+             {"干涉之后", "干涉之後"},
+             {"皇后的头发", "皇后的頭髮"},
+             {"干", "幹"},
+         }) {
+        EXPECT_EQ(ZLanguage::Convert(simplified), traditional) << simplified;
+    }
+}
+
 TEST_F(LanguageTest, AnUnreadableDictionaryIsLoggedOnceAndTheTextStays) {
     for (const std::string missing : {"STCharacters", "STPhrases"}) {
         const TempDir folder;
@@ -60,12 +77,13 @@ TEST(ScriptDictionary, TakesTheLongestKeyFromTheLeft) {
     EXPECT_EQ(dictionary.convert("AABCEBDA"), "A2E3A");
 }
 
-TEST(ScriptDictionary, KeepsTheFirstUsefulEntryOfEachKey) {
+TEST(ScriptDictionary, KeepsTheFirstEntryOfEachKeyAlsoOneThatChangesNothing) {
     ScriptDictionary dictionary;
     dictionary.add_entries("a\tx y\nb\tb z\na\tlater\n\tno key\nc\tunended", Blanks::PartVariants);
-    dictionary.add_entries("a\tphrase\nb\ttwo words\n", Blanks::AreText);
+    dictionary.add_entries("a\tphrase\nb\ttwo words\nd\ttwo words\nbd\tbd\n", Blanks::AreText);
 
-    EXPECT_EQ(dictionary.convert("a,b,c"), "x,two words,c");
+    EXPECT_EQ(dictionary.convert("a,b,c,d"), "x,b,c,two words");
+    EXPECT_EQ(dictionary.convert("bdd"), "bdtwo words");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/screens.h"
 #include "support/pixels.h"
+#include "support/slot_files.h"
 #include "support/test_player.h"
 
 namespace avg {
@@ -86,7 +87,7 @@ TEST(FloatingButtons, AreOutOfReachWhileParked) {
     EXPECT_EQ(player.pixel(kFirst.centre()), kBlack);
 }
 
-TEST(FloatingButtons, ComeBackAfterAFadedJumpButForTheirNumbers) {
+TEST(FloatingButtons, ComeBackAfterAFadedJump) {
     TestPlayer player{game_of(group({{.image = "red"},
                                      {.ctype = ElementKind::String, .y = 100},
                                      {.ctype = ElementKind::Variable, .y = 200}},
@@ -100,7 +101,36 @@ TEST(FloatingButtons, ComeBackAfterAFadedJumpButForTheirNumbers) {
 
     EXPECT_EQ(player.variable(kGold), 1);
     EXPECT_EQ(player.pixel(kFirst.centre()), kPureRed);
-    EXPECT_THAT(player.texts(), ElementsAre("purse"));
+    EXPECT_THAT(player.texts(), ElementsAre("purse", "1"));
+}
+
+TEST(FloatingButtons, ShowTheirTextsOnAPlateAlsoInAThumbnailAndAfterAFadedJump) {
+    constexpr int kDone = 1;
+    TestPlayer player{
+        game_of(
+            group({{.image = "blue"},
+                   {.ctype = ElementKind::Variable, .x = 5, .y = 5, .varIndex = kGold, .fontColor = kPureRed},
+                   {.ctype = ElementKind::String, .x = 5, .y = 30, .strIndex = 0, .fontColor = kPureGreen}},
+                  {}),
+            {set(kGold, 7), set_string(0, "ab"), wait(1), save_slot(0), jump(2, kFade)})
+            .story(2, {wait(1), save_slot(1), set(kDone, 1), loop(wait(1))})
+            .system([](packer::System& system) { system.ui_savedata.zoom = 100; })};
+    player.run_until([&] { return player.variable(kDone) == 1; });
+    player.tick();
+
+    const auto on_the_plate = [](const Picture& picture, Color color) {
+        const Area area = area_of(picture, color);
+        return area.width > 0 && area.x >= kFirst.x && area.y >= kFirst.y &&
+               area.x + area.width <= kFirst.x + kFirst.width &&
+               area.y + area.height <= kFirst.y + kFirst.height;
+    };
+    for (const int slot : {0, 1}) {
+        const std::optional<Picture> thumbnail = picture_of(thumbnail_file(player.storage_dir(), slot));
+        ASSERT_TRUE(thumbnail);
+        EXPECT_TRUE(on_the_plate(*thumbnail, kPureRed)) << slot;
+        EXPECT_TRUE(on_the_plate(*thumbnail, kPureGreen)) << slot;
+        EXPECT_EQ(thumbnail->at(kFirst.x + 50, kFirst.y + 50), kPureBlue) << slot;
+    }
 }
 
 TEST(FloatingButtons, NothingInTheirEventsWaits) {
