@@ -37,12 +37,14 @@ bool has_ink(const Picture& screen, int top, int bottom) {
 }
 
 TEST(TextLog, ListsSpeakersAndLinesWithoutTheirCodes) {
-    TestPlayer player{
-        log_after({set(2, 7), say(R"(Hello\n\nWorld)").by("Anna"),
-                   say(R"(\C[255,0,0]Red\V[3]\.\Nsame\W[2] line)").by("Unseen").without_box()})};
+    TestPlayer player{log_after({set(2, 7), say(R"(Hello\n\nWorld)").by("Anna"),
+                                 say(R"(\C[255,0,0]Red\V[3]\.\Nsame\W[2] line)"
+                                     "\nlast")
+                                     .by("Unseen")
+                                     .without_box()})};
     play_to_log(player);
 
-    ASSERT_THAT(player.texts(), ElementsAre("Anna", "Hello", "World", " ", "Redsame line", " "));
+    ASSERT_THAT(player.texts(), ElementsAre("Anna", "Hello", "World", " ", "Red", "same line", "last", " "));
     const std::vector<TestPlayer::TextLine> lines = player.lines();
     const float line_height = lines[1].position.y - lines[0].position.y;
     EXPECT_EQ(lines[0].position, (Vec2{kTextLogArea.x, kTextLogArea.y}));
