@@ -75,7 +75,7 @@ void WindowPlayback::update() {
     _btn_close.update();
     const int line = std::clamp(_start_line + input.scroll_direction(), 0, last_start_line());
     if (std::exchange(_start_line, line) != line) draw_page();
-    if (input.is_move_left() || _btn_close.is_clicked()) cancel();
+    if (input.is_move_left() || _btn_close.is_tapped()) cancel();
 }
 
 void WindowPlayback::add_replay(std::string ra, std::string rb) {

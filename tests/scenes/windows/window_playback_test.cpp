@@ -71,6 +71,17 @@ TEST(TextLog, OpensOnTheNewestLinesAndScrollsLineByLine) {
     EXPECT_EQ(top_line(), "L1");
 }
 
+TEST(TextLog, ASwipeFromItsCloseButtonScrollsAndLeavesItOpen) {
+    TestPlayer player{log_after(numbered_lines(14))};
+    play_to_log(player);
+    heard(player);
+
+    player.drag(kClose.centre(), kClose.centre() + Vec2{0, 30});
+    EXPECT_THAT(heard(player), Is(kMoveSound));  // of the press, and no cancel
+    ASSERT_EQ(player.pixel(kBare), kTextLogColor);
+    EXPECT_EQ(player.texts().front(), "L2");
+}
+
 TEST(TextLog, CutsItsLastLineOffAtThePagesLowerEdge) {
     TestPlayer player{log_after(numbered_lines(20)).system([](packer::System& system) {
         system.ui_replay.vp.height = 115;
