@@ -11,21 +11,28 @@ namespace avg {
 void InputMgr::onMouseDown(Vec2 point) {
     _is_press = true;
     _mouse = point;
+    _press_start = point;
+    _press_swiped = false;
     if (_gesture_enable) _drag_start = point;
 }
 
 void InputMgr::onMouseUp(Vec2 point) {
     _is_press = false;
     _mouse = kParked;
+    _press_swiped = _press_swiped || classify(_press_start, point) != Swipe::None;
     _gesture_kind_tmp = classify(_drag_start, point);
 }
 
 void InputMgr::onMouseMove(Vec2 point) {
-    if (_is_press) _mouse = point;
+    if (!_is_press) return;
+    _mouse = point;
+    _press_swiped = _press_swiped || classify(_press_start, point) != Swipe::None;
 }
 
 void InputMgr::update_status() {
+    _vk_last_repeat_count = _vk_repeat_count;
     _vk_repeat_count = _is_press ? std::min(_vk_repeat_count + 1, MAGIC_COUNT_REPEAT) : 0;
+    if (is_trigger()) ++_presses;
     _gesture_kind = std::exchange(_gesture_kind_tmp, Swipe::None);
     _wheel_delta = std::exchange(_wheel_delta_tmp, 0);
 }

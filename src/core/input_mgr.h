@@ -21,6 +21,12 @@ public:
     // The first tick of a press.
     bool is_trigger() const { return _vk_repeat_count == MAGIC_COUNT_TRIGGER; }
     bool is_press() const { return _vk_repeat_count > MAGIC_COUNT_PRESS; }
+    // The first tick after a press.
+    bool is_release() const { return !is_press() && _vk_last_repeat_count > MAGIC_COUNT_PRESS; }
+    // The presses so far, each counted in its first tick.
+    int presses() const { return _presses; }
+    // The press that is held, or that has just ended, went farther from where it began than a swipe has to.
+    bool is_swiping() const { return _press_swiped && (is_press() || is_release()); }
 
     // Up and down name the way a list scrolls, which is against the finger.
     bool is_move_up() const { return _gesture_kind == Swipe::TowardBottom; }
@@ -57,7 +63,11 @@ private:
 
     bool _is_press = false;
     int _vk_repeat_count = 0;
+    int _vk_last_repeat_count = 0;
+    int _presses = 0;
     Vec2 _mouse = kParked;
+    Vec2 _press_start;
+    bool _press_swiped = false;
 
     bool _gesture_enable = true;
     Vec2 _drag_start;

@@ -83,6 +83,30 @@ TEST(InputMgr, WhileSwipesAreOffAReleaseIsMeasuredFromTheLastTrackedPress) {
     EXPECT_EQ(swipe(input, kFarLeft, {0, 0}), "");
 }
 
+TEST(InputMgr, APressThatGoesFartherThanASwipeIsOneUntilTheTickAfterItsRelease) {
+    InputMgr input;
+    // A letter for the tick: S while the press is a swipe, R in the tick after the release, and a dot else.
+    const auto next = [&] {
+        input.update_status();
+        return std::string(input.is_swiping() ? "S" : "") + (input.is_release() ? "R" : "") +
+               (input.is_swiping() || input.is_release() ? "" : ".");
+    };
+    std::string ticks;
+    for (const float x : {0.F, 20.F, 21.F, 0.F}) {
+        input.onMouseDown(kStart);
+        input.onMouseMove(kStart + Vec2{x / 2, 0});
+        ticks += next();
+        input.onMouseMove(kStart + Vec2{x, 0});
+        ticks += next();
+        input.onMouseUp(kStart);
+        ticks += next();
+        ticks += next() + "|";
+    }
+    // The third press is released where it began, and is a swipe all the same; the next one is not.
+    EXPECT_EQ(ticks, "..R.|..R.|.SSR.|..R.|");
+    EXPECT_EQ(input.presses(), 4);
+}
+
 TEST(InputMgr, TheWheelScrollsForOneTick) {
     TestPlayer player{GameBuilder{}.story(1, say("waiting"))};
     player.run_to_story();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "presentation/widgets/button_images.h"
+#include "presentation/widgets/tap.h"
 #include "presentation/z_sprite.h"
 
 namespace avg {
@@ -19,10 +20,13 @@ public:
     void update() override;
     // Hovered in the first tick of a press.
     bool is_clicked() const;
+    // Hovered in the first tick of a press that has just ended as a tap.
+    bool is_tapped() const { return _tap.is_done(); }
 
 private:
     ButtonImages _images;
     bool _mouse_on = false;
+    Tap _tap;
 };
 
 }  // namespace avg

@@ -55,6 +55,7 @@ void SpriteButton::set_pictures_drawn(bool drawn) {
 
 void SpriteButton::update() {
     _mouse_on = _hit_test == HitTest::OpaquePixels ? _sp_back.IsSelectedWithOpacity() : _sp_back.IsMouseIn();
+    _tap.update(_mouse_on);
     const BitmapPtr& target = selecting || _mouse_on ? _images.b : _images.a;
     if (!_sp_back.visible() || _sp_back.bitmap() == target) return;
     _sp_back.set_bitmap(target);

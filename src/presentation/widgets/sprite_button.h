@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "presentation/widgets/button_images.h"
+#include "presentation/widgets/tap.h"
 #include "presentation/z_sprite.h"
 
 namespace avg {
@@ -45,6 +46,8 @@ public:
     bool is_selected() const { return _mouse_on; }
     // Hovered in the first tick of a press.
     bool is_clicked() const;
+    // Hovered in the first tick of a press that has just ended as a tap.
+    bool is_tapped() const { return _tap.is_done(); }
     void cancel_select();
 
 private:
@@ -53,6 +56,7 @@ private:
     ZSprite _sp_back;
     ZSprite _sp_draw;
     bool _mouse_on = false;
+    Tap _tap;
 };
 
 // Updates the buttons in order until one is hovered, and answers that one or null. Where buttons overlap,

@@ -1,5 +1,7 @@
 #include "presentation/widgets/sprite_check_box.h"
 
+#include <utility>
+
 #include "core/input_mgr.h"
 
 namespace avg {
@@ -10,10 +12,10 @@ SpriteCheckBox::SpriteCheckBox(const ButtonImages& images, const Viewport* viewp
 }
 
 void SpriteCheckBox::update() {
-    const bool hovered = IsMouseIn();
-    show(hovered || _checked);
-    if (!hovered) return;
-    if (enter_event) enter_event();
+    const bool was_hovered = std::exchange(_hovered, IsMouseIn());
+    show(_hovered || _checked);
+    if (!_hovered) return;
+    if (!was_hovered && enter_event) enter_event();
     if (InputMgr::Instance().is_trigger() && click_event) click_event();
 }
 

@@ -13,9 +13,9 @@ void WindowGallery::update() {
     _btn_close.update();
     if (const SpriteButton* const entry = _grid.update()) {
         if (std::exchange(_curr_index, entry->extra) != entry->extra) point_at_entry(entry->extra);
-        if (entry->is_clicked()) click_entry(entry->extra);
     }
-    if (_btn_close.is_clicked()) cancel();
+    if (const SpriteButton* const entry = _grid.tapped()) click_entry(entry->extra);
+    if (_btn_close.is_tapped()) cancel();
 }
 
 // The entry may have been unlocked by the time the pointer returns to it.

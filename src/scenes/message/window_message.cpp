@@ -1,6 +1,7 @@
 #include "scenes/message/window_message.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "core/input_mgr.h"
@@ -176,9 +177,16 @@ std::optional<int> WindowMessage::take_number(const TextCode& code) {
     return Utils::ParseInt(_typing->showing_text.take_argument(code).value_or(""));
 }
 
+// An inserted string is typed as it is written, but for its line breaks.
 void WindowMessage::insert_value(const TextCode& code) {
     TextStream& text = _typing->showing_text;
-    if (const auto number = text.take_argument(code)) text.put_in_front(inserted_text(code, *number));
+    const auto number = text.take_argument(code);
+    if (!number) return;
+    std::string value = inserted_text(code, *number);
+    if (code.mark == TextCodes::kString.mark) {
+        value = TextCodes::to_marks(std::move(value), std::array{TextCodes::kLineBreak});
+    }
+    text.put_in_front(value);
 }
 
 void WindowMessage::dismiss() {

@@ -51,10 +51,10 @@ void WindowFile::open() {
 
 void WindowFile::update() {
     _btn_close.update();
-    const SpriteButton* const slot = _grid.update();
-    if (_btn_close.is_clicked()) {
+    _grid.update();
+    if (_btn_close.is_tapped()) {
         cancel();
-    } else if (slot && slot->is_clicked()) {
+    } else if (const SpriteButton* const slot = _grid.tapped()) {
         const bool done =
             _save ? save_data(slot->extra, _screen_shot, /*isHide=*/false) : load_data(slot->extra);
         done ? AvgSound::se_click() : AvgSound::se_error();

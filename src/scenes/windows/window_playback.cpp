@@ -1,6 +1,7 @@
 #include "scenes/windows/window_playback.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "core/input_mgr.h"
@@ -17,14 +18,18 @@ namespace {
 
 constexpr std::size_t kReplayEntries = 50;
 
-// Only the code's lower-case form parts the lines here.
+// Parts the lines where the message window broke them: at the line-break code, and at its mark or a line feed
+// written as they are.
 void add_lines(std::string_view message, ZArrayList<std::string>& lines) {
-    constexpr std::string_view kBreak = R"(\n)";
-    for (std::size_t end = 0; (end = message.find(kBreak)) != std::string_view::npos;) {
-        lines.emplace_back(message.substr(0, end));
-        message.remove_prefix(end + kBreak.size());
+    const std::string marked = TextCodes::to_marks(std::string(message), std::array{TextCodes::kLineBreak});
+    constexpr std::string_view kBreaks = "\x01\n";
+    static_assert(kBreaks.front() == TextCodes::kLineBreak.mark);
+    std::string_view rest = marked;
+    for (std::size_t end = 0; (end = rest.find_first_of(kBreaks)) != std::string_view::npos;) {
+        lines.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
     }
-    lines.emplace_back(message);
+    lines.emplace_back(rest);
 }
 
 ZArrayList<std::string> collect_text() {
@@ -70,7 +75,7 @@ void WindowPlayback::update() {
     _btn_close.update();
     const int line = std::clamp(_start_line + input.scroll_direction(), 0, last_start_line());
     if (std::exchange(_start_line, line) != line) draw_page();
-    if (input.is_move_left() || _btn_close.is_clicked()) cancel();
+    if (input.is_move_left() || _btn_close.is_tapped()) cancel();
 }
 
 void WindowPlayback::add_replay(std::string ra, std::string rb) {

@@ -73,6 +73,38 @@ TEST_F(ButtonTest, ASimpleButtonClicksOnceAndIsLitUntilTheRelease) {
     expect_to_answer_a_press(button);
 }
 
+TEST_F(ButtonTest, IsTappedByAPressThatBeganOnItAndDidNotBecomeASwipe) {
+    struct Case {
+        Vec2 from;
+        Vec2 to;
+        bool is_tapped;
+    };
+    const std::vector<Case> cases{
+        {kInside, kInside, true},  {{5, 30}, {25, 50}, true},  // off the button, but within the threshold
+        {kInside, {30, 5}, false},                             // still on the button
+        {{5, 60}, {5, 45}, false}, {{5, 60}, {5, 20}, false},
+    };
+    SpriteButton sprite_button(images, HitTest::Rectangle);
+    sprite_button.show_at({});
+    SimpleButton simple_button(nullptr, images);
+    const auto try_on = [&](auto& button) {
+        for (const auto& [from, to, is_tapped] : cases) {
+            SCOPED_TRACE(testing::Message() << from.x << ", " << from.y << " to " << to.x << ", " << to.y);
+            press(button, from);
+            stage.move(to);
+            hold(button);
+            EXPECT_FALSE(button.is_tapped());
+            stage.release(to);
+            hold(button);
+            EXPECT_EQ(button.is_tapped(), is_tapped);
+            hold(button);
+            EXPECT_FALSE(button.is_tapped());
+        }
+    };
+    try_on(sprite_button);
+    try_on(simple_button);
+}
+
 TEST_F(ButtonTest, ASelectingButtonStaysLitWithoutEnteringAgain) {
     SpriteButton button(images, HitTest::Rectangle);
     button.show_at({});

@@ -47,7 +47,7 @@ TEST(MusicGallery, PlaysAnUnlockedPieceAfterARestart) {
     tap_entry(player, 3);
     EXPECT_THAT(player.texts(), Not(Contains("About track 2")));
     EXPECT_EQ(player.pixel(kCover.centre()), kMusicGalleryColor);
-    player.tick(23);
+    player.tick(24);
     EXPECT_THAT(heard(player), Level(gallery_level(2) / 2));
     player.tick(24);
     EXPECT_THAT(heard(player), Is(kNoSound));
@@ -62,6 +62,7 @@ TEST(MusicGallery, KeepsItsLabelsButNotItsCover) {
     EXPECT_THAT(player.texts(), Contains("???").Times(kGalleryEntries));
 
     player.tap(kClose.centre());
+    player.tick();  // in which the story opens it again
     EXPECT_EQ(player.pixel(kCover.centre()), kMusicGalleryColor);
     tap_entry(player, 1);
     EXPECT_EQ(player.pixel(kCover.centre()), cover_color(1));

@@ -41,6 +41,7 @@ TEST(PictureGallery, ShowsAnUnlockedPictureAfterARestart) {
     heard(player);
     player.tap(entry);
     EXPECT_THAT(heard(player), Is(kClickSound));
+    player.tick();  // in which the picture appears
     EXPECT_EQ(player.pixel({100, 100}), full_picture_color(4));
     EXPECT_THAT(player.texts(), ElementsAre("About picture 4"));
 
@@ -62,7 +63,7 @@ TEST(PictureGallery, CatchesUpWithTheStoryEachTimeItOpens) {
     EXPECT_EQ(player.pixel(entry), kLockedColor);
 
     player.tap(kClose.centre());
-    player.tick();
+    player.tick(2);
     EXPECT_EQ(player.pixel(entry), thumbnail_color(1));
     player.tap(entry);
     EXPECT_THAT(player.texts(), ElementsAre("About picture 1"));
@@ -79,6 +80,7 @@ TEST(PictureGallery, StaysUsableWhenAnUnlockedEntryHasNoPicture) {
 
     player.tap(kPictures.at(0).centre());
     EXPECT_THAT(heard(player), Is(kClickSound));
+    player.tick();  // in which its picture would appear
     player.tap(kPictures.at(1).centre());
     EXPECT_THAT(heard(player), Is(kMoveSound));
     EXPECT_EQ(player.pixel(kPictures.at(0).centre()), kLockedColor);
@@ -99,7 +101,31 @@ TEST(PictureGallery, ScrollsInStepsAsFarAsItsLastRow) {
     EXPECT_THAT(offsets, ElementsAre(0, 48, 96, 100, 100, 52));
 
     player.tap(kPictures.at(7).centre() + Vec2{0, -100});
+    player.tick();
     EXPECT_EQ(player.pixel({100, 100}), full_picture_color(7));
+}
+
+TEST(PictureGallery, APressThatBecomesASwipeOnlyScrolls) {
+    TestPlayer player{gallery_after(unlock_picture(4), [](auto&) {})};
+    player.run_into_story(2);
+    const Vec2 entry = kPictures.at(4).centre();
+    const Vec2 edge = kPictures.at(4).along(0.05F);
+    player.press(entry);
+    player.tick();
+    EXPECT_EQ(player.pixel(edge), kPictures.cell.hover_color());
+    player.move(entry + Vec2{0, -30});
+    player.tick();
+    EXPECT_EQ(player.pixel(edge), kPictures.cell.color());
+    heard(player);
+    player.release(entry + Vec2{0, -30});
+    player.tick(2);
+
+    EXPECT_EQ(scroll_offset(player), 48);
+    EXPECT_THAT(heard(player), Is(kNoSound));
+    EXPECT_EQ(player.pixel({100, 100}), kLockedColor);
+    player.tap(entry + Vec2{0, -48});
+    player.tick();
+    EXPECT_EQ(player.pixel({100, 100}), full_picture_color(4));
 }
 
 TEST(PictureGallery, DoesNotScrollWhenItFitsAndSurvivesOddLayouts) {

@@ -151,6 +151,7 @@ TEST(MenuRequests, AWindowReturnsToTheCustomScreenThatAskedForIt) {
         EXPECT_EQ(player.pixel(kOnButton), window.color);
 
         player.tap(kClose.centre());
+        player.tick();
 
         EXPECT_TRUE(shows_screen(player));
         EXPECT_EQ(player.variable(kPreloads), 2);
@@ -164,6 +165,7 @@ TEST(MenuRequests, TheGameMenuForgetsTheCustomScreenOnceItCloses) {
     press_button(player);
     player.tap(kMenuTextLog.centre());
     player.tap(kClose.centre());
+    player.tick();
     EXPECT_TRUE(shows_screen(player));
 
     press_button(player);
@@ -270,6 +272,7 @@ TEST(GameMenu, OpensEachWindowWhichThenClosesToTheStory) {
             EXPECT_THAT(heard(player), Is(button.id == kMenuSave.id ? kClickSound : kErrorSound));
         }
         player.tap(kClose.centre());
+        player.tick();
         EXPECT_EQ(player.variable(kAfter), ++closed);
         EXPECT_EQ(player.pixel(button.centre()), button.color());
     }

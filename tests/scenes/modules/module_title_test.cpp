@@ -66,13 +66,10 @@ TEST(Title, LeadsIntoEachWindowAndBack) {
         player.tap(kTitleExit.centre());  // out of reach under the window
         EXPECT_EQ(player.pixel(kBare), color);
 
-        player.press(kClose.centre());
-        player.tick();
+        player.tap(kClose.centre());
         EXPECT_THAT(heard(player), Is(kCancelSound));
         EXPECT_EQ(player.pixel(kBare), kTitleColor);
         EXPECT_EQ(player.pixel(button.centre()), button.color());
-        player.release(kClose.centre());
-        player.tick();
     }
 
     player.tap(kTitleSettings.centre());

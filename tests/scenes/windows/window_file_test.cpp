@@ -151,6 +151,43 @@ TEST(SaveScreen, ScrollsInStepsAsFarAsItsLastRow) {
     EXPECT_EQ(saved_preferences(player)["ZOSAVEINDEX"].text(), "3");
 }
 
+TEST(SaveScreen, ASwipeThatStartsOnAUsedSlotScrollsAndNeitherSavesNorLoads) {
+    TestPlayer player{red_room([](auto& layout) {
+        layout.column = 1;
+        layout.span_row = 130;
+    })};
+    open_from_menu(player, skin::kMenuSave);
+    const Vec2 slot = skin::kSlots.at(0).centre();
+    player.tap(slot);
+    const auto files = [&] {
+        return std::pair{text_of(frame_file(player.storage_dir(), 0)),
+                         text_of(thumbnail_file(player.storage_dir(), 0))};
+    };
+    const auto saved = files();
+    player.clock().set_local_time(std::chrono::local_days{2030y / 1 / 1});  // so that a save would differ
+    player.tap(skin::kClose.centre());
+    const auto date_y = [&] {
+        const auto lines = player.lines();
+        const auto line = std::ranges::find(lines, kNoDate, &TestPlayer::TextLine::text);
+        return line == lines.end() ? -1 : line->position.y;
+    };
+
+    for (const skin::Button& entry : {skin::kMenuSave, skin::kMenuLoad}) {
+        SCOPED_TRACE(int{entry.id});
+        open_from_menu(player, entry);
+        const float top = date_y();
+        player.drag(slot, slot + Vec2{0, -30});
+        EXPECT_EQ(top - date_y(), 48);
+        EXPECT_THAT(player.sound_level(), Level(0));  // neither a click nor an error
+        player.tick(30);
+        EXPECT_EQ(player.pixel({2, 2}), skin::kSaveScreenColor);
+
+        player.drag(slot + Vec2{0, -30}, slot);
+        player.tap(skin::kClose.centre());
+    }
+    EXPECT_EQ(files(), saved);
+}
+
 TEST(LoadScreen, SoundsTheErrorForWhatItCannotLoadAndStaysOpen) {
     TestPlayer player{red_room()};
     player.run_into_story();

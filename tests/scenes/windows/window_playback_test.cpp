@@ -37,12 +37,14 @@ bool has_ink(const Picture& screen, int top, int bottom) {
 }
 
 TEST(TextLog, ListsSpeakersAndLinesWithoutTheirCodes) {
-    TestPlayer player{
-        log_after({set(2, 7), say(R"(Hello\n\nWorld)").by("Anna"),
-                   say(R"(\C[255,0,0]Red\V[3]\.\Nsame\W[2] line)").by("Unseen").without_box()})};
+    TestPlayer player{log_after({set(2, 7), say(R"(Hello\n\nWorld)").by("Anna"),
+                                 say(R"(\C[255,0,0]Red\V[3]\.\Nsame\W[2] line)"
+                                     "\nlast")
+                                     .by("Unseen")
+                                     .without_box()})};
     play_to_log(player);
 
-    ASSERT_THAT(player.texts(), ElementsAre("Anna", "Hello", "World", " ", "Redsame line", " "));
+    ASSERT_THAT(player.texts(), ElementsAre("Anna", "Hello", "World", " ", "Red", "same line", "last", " "));
     const std::vector<TestPlayer::TextLine> lines = player.lines();
     const float line_height = lines[1].position.y - lines[0].position.y;
     EXPECT_EQ(lines[0].position, (Vec2{kTextLogArea.x, kTextLogArea.y}));
@@ -67,6 +69,17 @@ TEST(TextLog, OpensOnTheNewestLinesAndScrollsLineByLine) {
     EXPECT_EQ(top_line(), "L0");
     swipe_on(player);
     EXPECT_EQ(top_line(), "L1");
+}
+
+TEST(TextLog, ASwipeFromItsCloseButtonScrollsAndLeavesItOpen) {
+    TestPlayer player{log_after(numbered_lines(14))};
+    play_to_log(player);
+    heard(player);
+
+    player.drag(kClose.centre(), kClose.centre() + Vec2{0, 30});
+    EXPECT_THAT(heard(player), Is(kMoveSound));  // of the press, and no cancel
+    ASSERT_EQ(player.pixel(kBare), kTextLogColor);
+    EXPECT_EQ(player.texts().front(), "L2");
 }
 
 TEST(TextLog, CutsItsLastLineOffAtThePagesLowerEdge) {

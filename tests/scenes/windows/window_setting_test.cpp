@@ -111,6 +111,23 @@ TEST(Settings, TheAutomaticReadingPairShowsThePresentState) {
     EXPECT_EQ(player.message(), "three");
 }
 
+TEST(Settings, ABoxHeldDownSoundsTheCursorOnlyAsItLightsUp) {
+    TestPlayer player{game_with(menu(Constant::MENUID_SETTING))};
+    player.run_into_story();
+
+    player.press(kAutoOn.centre());
+    player.tick(3);
+    EXPECT_THAT(heard(player), Is(kClickSound));
+    player.move(kAutoOff.centre());
+    player.tick();
+    EXPECT_THAT(heard(player), Is(kMoveSound));
+    player.tick();
+    EXPECT_THAT(heard(player), Is(kNoSound));
+    player.release(kAutoOff.centre());
+    player.tick();
+    EXPECT_TRUE(is_checked(player, kAutoOn));
+}
+
 TEST(Settings, TheFullScreenBoxOnlyClicks) {
     TestPlayer player{game_with(menu(Constant::MENUID_SETTING))};
     player.run_into_story();

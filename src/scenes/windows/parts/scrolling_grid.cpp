@@ -23,11 +23,22 @@ void ScrollingGrid::fill(int count, const ButtonImages& images) {
 }
 
 SpriteButton* ScrollingGrid::update() {
+    const InputMgr& input = InputMgr::Instance();
     if (_max_scroll_y > 0) {
-        const float step = kScrollStep * to_float(InputMgr::Instance().scroll_direction());
+        const float step = kScrollStep * to_float(input.scroll_direction());
         _viewport.set_oy(std::clamp(_viewport.oy() + step, 0.F, _max_scroll_y));
     }
+    if (input.is_swiping()) {
+        for (SpriteButton& button : _buttons) button.cancel_select();
+        return nullptr;
+    }
     return update_first_hovered(_buttons);
+}
+
+SpriteButton* ScrollingGrid::tapped() {
+    if (!InputMgr::Instance().is_release()) return nullptr;
+    const auto button = std::ranges::find_if(_buttons, &SpriteButton::is_tapped);
+    return button == _buttons.end() ? nullptr : &*button;
 }
 
 }  // namespace avg

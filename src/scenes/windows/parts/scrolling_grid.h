@@ -8,7 +8,8 @@
 
 namespace avg {
 
-// Rows of like buttons that scroll by swipe or wheel. Each button's value is its index.
+// Rows of like buttons that scroll by swipe or wheel. Each button's value is its index. A button acts on a
+// tap, and a press that becomes a swipe points at none.
 class ScrollingGrid {
 public:
     // `layout` is that of the save screen or of a gallery.
@@ -25,6 +26,8 @@ public:
 
     // Scrolls, and answers the hovered button or null.
     SpriteButton* update();
+    // As of the last update, the button that a tap has just ended on, or null.
+    SpriteButton* tapped();
 
 private:
     Viewport& _viewport;
