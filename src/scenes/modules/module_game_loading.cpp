@@ -30,8 +30,9 @@ void ModuleGame::event_loadfile(std::shared_ptr<const SavedGame> savedata) {
 }
 
 void ModuleGame::start_update_loading() {
-    const StoryState& outermost = GameTemp::Instance()._loading_savedata->logic.front();
-    GameManager::Instance().CacheGame().AddEventResourceCurrent({outermost.story_id, outermost.pos - 1});
+    // The innermost called story is the one that runs on, from the event that it fetches first.
+    const StoryState& resumed = GameTemp::Instance()._loading_savedata->logic.back();
+    GameManager::Instance().CacheGame().AddEventResourceCurrent({resumed.story_id, resumed.pos});
     _update_proc = &ModuleGame::update_loading;
 }
 
