@@ -78,6 +78,7 @@ private:
     void enter_story(const Story& story);
     void jump_to(int target);
     int resume_index() const;
+    int with_its_voice(int message) const;
     bool is_choosing() const;
     std::size_t open_blocks() const { return _outer_blocks + _indent_stack.size(); }
     void spend(std::size_t cost);

@@ -174,6 +174,38 @@ void save_restart_and_load(TestPlayer& player) {
     player.load(0);
 }
 
+TEST(LoadingVoices, AMessageSpeaksAgainWithItsVoiceAndNothingRunsTwice) {
+    constexpr float kVoiceLevel = 0.25F;
+    const Script voice = play_voice("voice.wav");
+    const struct {
+        const char* what;
+        Script before;
+        bool speaks;
+    } cases[] = {
+        {"below its voice", voice, true},
+        {"past pictures and sounds", {voice, red(1), move_picture(1, 10).at(300, 300), stop_se()}, true},
+        {"below a voiced message", {voice, say("before")}, true},
+        {"parted from it by an addition", {voice, add(kGold, 1)}, false},
+        {"after it was stopped", {voice, stop_voice()}, false},
+        {"out of a condition", if_(var(kGold) == 1, voice), false},
+    };
+    for (const auto& [what, before, speaks] : cases) {
+        SCOPED_TRACE(what);
+        TestPlayer player{with_pictures({add(kGold, 1), before, say("here"), say("after")})
+                              .resource("Audio/voice.wav", packer::constant_wav(kVoiceLevel, 0.5))};
+        player.play_until_message("here");
+        const int gold = player.variable(kGold);
+        player.mix(1);  // the voice has ended
+        player.save(0);
+
+        player.load(0);
+        player.tick();
+        EXPECT_THAT(player.sound_level(), Level(speaks ? kVoiceLevel : 0));
+        player.play_until_message("after");
+        EXPECT_EQ(player.variable(kGold), gold);
+    }
+}
+
 TEST(LoadingPictures, TheSpeakersEmphasisIsNotSavedAndEndsWithItsMessage) {
     TestPlayer player{with_pictures({red(5), say("here").shaking(5), wait(1), say("after")})};
     save_restart_and_load(player);
