@@ -49,6 +49,9 @@ public:
     CallStack user_dump() const;
     // Every story in `save` exists.
     void user_load(const CallStack& save);
+    // Once loaded at a choice, puts up the message that asked it, which was the last one shown, with this
+    // text without its codes.
+    void recall_question(std::string_view last_message) const;
 
 private:
     enum class Mode { Story, Script, AtOnce };

@@ -51,12 +51,16 @@ void ModuleGame::update_loading() {
 
 void ModuleGame::process_loadgame(const SavedGame& savedata) {
     GameSystem& system = GameSystem::Instance();
-    GameTemp::Instance().story_interpreter->user_load(savedata.logic);
+    GameStory& story = *GameTemp::Instance().story_interpreter;
+    story.user_load(savedata.logic);
     SpritesetScreen::Instance().user_load(savedata.canvas);
     system.user_load(savedata);
     system.apply_volumes();
     // The game screen has no update during the fade-in, nor under a custom screen that the load reopens.
     SpritesetScreen::Instance().refresh_float_buttons();
+    // With the variables that its text may show.
+    if (const auto question = savedata.last_message()) story.recall_question(*question);
+    _win_playback->set_play_text(savedata.replay);
 
     Audio::bgm_stop();
     // The reader's volume is in the channel's factor already.

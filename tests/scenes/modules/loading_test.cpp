@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "gamedata/constant.h"
+#include "interpreter/state/game_temp.h"
 #include "packer/script.h"
 #include "support/pixels.h"
 #include "support/slot_files.h"
@@ -151,6 +152,72 @@ TEST(Loading, ForgetsTheCustomScreenThatOpenedTheLoadScreen) {
     player.tick();
     EXPECT_EQ(player.message(), "on");
     EXPECT_EQ(player.global(0), 1);
+}
+
+// The three ways into a load, each taken once the game has gone on from the slot's choice.
+enum class LoadFrom { Story, Menu, Title };
+
+void load_from(TestPlayer& player, LoadFrom way) {
+    switch (way) {
+        case LoadFrom::Story: player.dismiss_message(); break;
+        case LoadFrom::Menu:
+            player.tap(skin::kMenuSwitch.centre());
+            player.tap(skin::kMenuLoad.centre());
+            player.tap(skin::kSlots.at(0).centre());
+            break;
+        case LoadFrom::Title:
+            player.restart();
+            player.run_to_title();
+            player.tap(skin::kTitleContinue.centre());
+            player.tap(skin::kSlots.at(0).centre());
+            break;
+    }
+    player.run_until([] { return GameTemp::Instance().is_loading(); }, "a load");
+    player.run_until([] { return !GameTemp::Instance().is_loading(); }, "the end of the load");
+    player.settle();
+    player.tick();  // the choice is offered again
+}
+
+TEST(LoadingTheMessageBox, ShowsTheQuestionOfARestoredChoiceAndNothingOfTheGameThatWasLeft) {
+    constexpr int kSteps = 4;
+    const Script ask = say("Which \\C[255,0,0]way\\V[3]?").by("Guide");
+    for (const LoadFrom way : {LoadFrom::Story, LoadFrom::Menu, LoadFrom::Title}) {
+        const Script offer = choice({{"on",
+                                      {say("a later line"), say("another box").in_window(1),
+                                       way == LoadFrom::Story ? load_slot(0) : wait(10'000)}},
+                                     {"off", {}}});
+        const struct {
+            const char* what;
+            Script story;
+            Script called = {};
+        } cases[] = {
+            {"asked above", {set(kGold, 7), ask, add(kSteps, 1), offer}},
+            {"past a message that was skipped",
+             {ask, if_(var(kGold) == 9, say("never")), add(kSteps, 1), offer}},
+            {"by the caller", {ask, call(2)}, {add(kSteps, 1), offer}},
+            {"hidden since", {ask, hide_message(), add(kSteps, 1), offer}},
+            {"hidden by a long wait", {ask, wait(120), offer}},
+            {"cleared by its tap", {say("Which way?").in_window(0, true), add(kSteps, 1), offer}},
+        };
+        for (const auto& [what, story, called] : cases) {
+            SCOPED_TRACE(testing::Message() << what << ", loaded from " << static_cast<int>(way));
+            TestPlayer player{
+                with_system_buttons(standard_game()).skip_title(false).story(1, story).story(2, called)};
+            player.run_to_title();
+            player.tap(skin::kTitleNewGame.centre());
+            player.play_until_choice();
+            player.tick();
+            const Bytes asked = player.screen().encode_png();
+            player.save(0);
+            player.choose("on");
+            player.play_until_message("another box");
+
+            load_from(player, way);
+            EXPECT_TRUE(player.is_choosing());
+            EXPECT_FALSE(player.message());
+            EXPECT_TRUE(player.screen().encode_png() == asked);
+        }
+    }
 }
 
 GameBuilder with_pictures(const Script& story) {
