@@ -9,6 +9,41 @@
 #include "interpreter/wait_async_loading.h"
 
 namespace avg {
+namespace {
+
+// Whether an event changes nothing but what the screen shows and what plays when it runs a second time: it
+// sets no variable or unlock, opens or closes no block, leads nowhere and does not wait.
+bool can_run_again(Inst code) {
+    switch (code) {
+        case Inst::COMMENT:
+        case Inst::TIPS_BOX:
+        case Inst::FAST_PLAY:
+        case Inst::OPEN_URL:
+        case Inst::SWITCH_MENU_STATE:
+        case Inst::REFRESH_CUSTOM_UI:
+        case Inst::HIDE_MSGBOX:
+        case Inst::WEATHER:
+        case Inst::SHAKE:
+        case Inst::SCREEN_FLASH:
+        case Inst::TRANS_READY:
+        case Inst::ADJUST_TONE:
+        case Inst::SHOW_PICTURE:
+        case Inst::HIDE_PICTURE:
+        case Inst::MOVE_PICTURE:
+        case Inst::SHOW_MOOD:
+        case Inst::PRELOAD:
+        case Inst::SHOW_ACTIVE_PICTURE:
+        case Inst::PLAY_BGM:
+        case Inst::PLAY_SE:
+        case Inst::PLAY_BGS:
+        case Inst::FADEOUT_BGM:
+        case Inst::STOP_SE:
+        case Inst::FADEOUT_BGS: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
 
 GameStory::GameStory(const Story& story)
     : _db_story(&story), _events(&story.events), _mode(Mode::Story), _root(*this) {}
@@ -166,7 +201,20 @@ int GameStory::resume_index() const {
     const EventPosition above{current.pos.story_id, current.pos.index - 1};
     const bool follows_message =
         _db_last_event && _db_last_event->code == Inst::SHOW_TEXT && _db_last_event->pos == above;
-    return follows_message ? above.index : current.pos.index;
+    if (follows_message) return with_its_voice(above.index);
+    return current.code == Inst::SHOW_TEXT ? with_its_voice(current.pos.index) : current.pos.index;
+}
+
+// A message starts anew together with the voice that speaks it: the PLAY_VOICE above it, when all that stands
+// between them can run once more unnoticed. A branch, a loop or a jump lands only just below a marker or an
+// opener, none of which can run again, so the voice is sure to have played on the way to the message.
+int GameStory::with_its_voice(int message) const {
+    for (int index = message - 1; index >= 0; --index) {
+        const Event& event = *_events->Item(index);
+        if (event.code == Inst::PLAY_VOICE) return event.sound().filename.empty() ? message : index;
+        if (!can_run_again(event.code)) break;
+    }
+    return message;
 }
 
 // Of the commands that open a block, only the choices wait.

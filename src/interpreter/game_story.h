@@ -49,6 +49,9 @@ public:
     CallStack user_dump() const;
     // Every story in `save` exists.
     void user_load(const CallStack& save);
+    // Once loaded at a choice, puts up the message that asked it, which was the last one shown, with this
+    // text without its codes.
+    void recall_question(std::string_view last_message) const;
 
 private:
     enum class Mode { Story, Script, AtOnce };
@@ -78,6 +81,7 @@ private:
     void enter_story(const Story& story);
     void jump_to(int target);
     int resume_index() const;
+    int with_its_voice(int message) const;
     bool is_choosing() const;
     std::size_t open_blocks() const { return _outer_blocks + _indent_stack.size(); }
     void spend(std::size_t cost);

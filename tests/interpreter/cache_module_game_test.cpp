@@ -120,5 +120,26 @@ TEST(Prefetch, LooksAheadAgainForALoadButNotWhileTheStoryPlays) {
     EXPECT_EQ(fetched(), "a");
 }
 
+TEST(Prefetch, ForALoadStartsAtTheEventThatTheStoryRunsOnFrom) {
+    const Script resumed{wait(500), show('a'), wait(1), show('b')};
+    const struct {
+        const char* what;
+        Script story;
+    } cases[] = {
+        {"the first event of a story", {wait(1), jump(5)}},
+        {"the first event of a called story", {wait(1), call(5)}},
+    };
+    for (const auto& [what, story] : cases) {
+        SCOPED_TRACE(what);
+        TestPlayer player{game_with(story).story(5, resumed)};
+        player.run_into_story(10);
+        player.save(0);
+        ASSERT_EQ(fetched(), "");
+
+        player.load(0);
+        EXPECT_EQ(fetched(), "a");
+    }
+}
+
 }  // namespace
 }  // namespace avg

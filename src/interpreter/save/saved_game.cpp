@@ -150,19 +150,41 @@ void read_indent_record(std::string_view text, IndentStack& stack) {
     }
 }
 
-IndentStack read_indent_stack(const Json& node) {
+// The entries "0", "1", ... of a list node, as many as its "length" counts; null for one that it lacks.
+std::vector<const Json*> list_entries(const Json& node) {
     const int length = integer(leaf(node["length"], "0"));
     require(std::cmp_less_equal(length, node.members().size()));
     // Searching the node for each entry would take minutes on a long list.
-    std::map<std::string_view, const Json*> entries;
-    for (const auto& [key, value] : node.members()) entries.emplace(key, &value);
-    IndentStack stack;
+    std::map<std::string_view, const Json*> members;
+    for (const auto& [key, value] : node.members()) members.emplace(key, &value);
+    std::vector<const Json*> entries;
     for (int i = 0; i < length; ++i) {
-        if (const auto entry = entries.find(std::to_string(i)); entry != entries.end()) {
-            read_indent_record(leaf(*entry->second), stack);
-        }
+        const auto entry = members.find(std::to_string(i));
+        entries.push_back(entry != members.end() ? entry->second : nullptr);
+    }
+    return entries;
+}
+
+IndentStack read_indent_stack(const Json& node) {
+    IndentStack stack;
+    for (const Json* const entry : list_entries(node)) {
+        if (entry) read_indent_record(leaf(*entry), stack);
     }
     return stack;
+}
+
+// Nothing rests on the list but the message that a choice shows after a load, so a damaged one is empty.
+std::vector<std::string> read_replay(const Json& node) {
+    try {
+        std::vector<std::string> replay;
+        for (const Json* const entry : list_entries(node)) {
+            require(entry != nullptr);
+            replay.emplace_back(leaf(*entry));
+        }
+        return replay;
+    } catch (const DamagedFrame&) {
+        return {};
+    }
 }
 
 CallStack read_logic(const Json& outermost) {
@@ -209,6 +231,12 @@ SaveHeader SaveHeader::read(const Json& frame) {
     return header;
 }
 
+std::optional<std::string_view> SavedGame::last_message() const {
+    constexpr std::size_t kEntriesPerMessage = 3;
+    if (replay.size() < kEntriesPerMessage) return std::nullopt;
+    return replay[replay.size() - kEntriesPerMessage];
+}
+
 Json SavedGame::to_frame() const {
     const auto seconds = header.save_time.value_or(std::chrono::local_seconds{}).time_since_epoch().count();
     Json frame = Json::object();
@@ -240,6 +268,7 @@ std::optional<SavedGame> SavedGame::read(const Json& frame) {
         game.canvas = read_canvas(frame["Canvas"]);
         game.cui_index = integer(leaf(frame["Canvas"]["CuiIndex"], "-1"));
         game.bgm = leaf(frame["Music"]["BGM"]);
+        game.replay = read_replay(frame["RePlay"]);
         return game;
     } catch (const DamagedFrame&) {
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "interpreter/indent_records.h"
@@ -32,7 +33,10 @@ struct SavedGame {
     ScreenState canvas;
     int cui_index = kNoCustomScreen;
     std::string bgm;
-    std::vector<std::string> replay;  // only ever written
+    std::vector<std::string> replay;  // a text, a speaker and a blank for each recent message, oldest first
+
+    // The text of the last message shown, without its codes.
+    std::optional<std::string_view> last_message() const;
 
     Json to_frame() const;
     // Nothing when the frame is damaged.

@@ -49,6 +49,19 @@ WindowMessage::~WindowMessage() {
 }
 
 void WindowMessage::talk(const Event& ev) {
+    set_up(ev);
+    ModuleGame::Instance()._add_repaly(TextCodes::replace_text(ev.message().message.value_or("")), NOW_NAME);
+}
+
+void WindowMessage::recall(const Event& ev) {
+    set_up(ev);
+    if (!_db_curr_event) return;
+    start_typing(ev.message());
+    while (is_text_drawing()) type_character();
+    dismiss();
+}
+
+void WindowMessage::set_up(const Event& ev) {
     const MessageFields& message = ev.message();
     show();
     const bool has_room = _boxes.size() < kMaxBoxes || _boxes.contains(message.msg_index);
@@ -60,7 +73,6 @@ void WindowMessage::talk(const Event& ev) {
     if (std::exchange(_has_typed, false)) surface().clear();
     NOW_NAME = TextCodes::cut_off(expand_show_string(message.name_text.value_or("")), kMaxNameBytes);
     _parts->arrange(message, NOW_NAME);
-    ModuleGame::Instance()._add_repaly(TextCodes::replace_text(message.message.value_or("")), NOW_NAME);
 }
 
 void WindowMessage::update() {
@@ -94,7 +106,10 @@ double WindowMessage::MsgBoxHeight() const {
 void WindowMessage::user_load() {
     dismiss();
     IS_DRAWING_MSG = false;
-    _has_typed = true;
+    NOW_NAME.clear();
+    _boxes.clear();
+    _parts = &_boxes.try_emplace(0, 0).first->second;
+    _has_typed = false;
 }
 
 bool WindowMessage::has_text() const {

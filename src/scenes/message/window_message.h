@@ -25,6 +25,9 @@ public:
 
     // Sets up the message of a SHOW_TEXT. Typing starts with the next update.
     void talk(const Event& ev);
+    // Puts up the message of a SHOW_TEXT as it stands once typed and read, with nothing left to wait for. The
+    // replay list and the text log do not hear of it.
+    void recall(const Event& ev);
     // From talk() until the message is dismissed. What was typed stays on the screen afterwards.
     bool Showing() const { return _typing || has_text(); }
     bool has_started() const { return _typing.has_value(); }
@@ -41,7 +44,7 @@ public:
     // With the gap below it.
     double MsgBoxHeight() const;
 
-    // Drops the message. Nothing on the screen changes.
+    // Drops the message and every box, so that nothing of the game that is left stays on the screen.
     void user_load();
 
 private:
@@ -60,6 +63,7 @@ private:
         int auto_wait_count = AUTO_WAIT_FRAMES;
     };
 
+    void set_up(const Event& ev);
     bool has_text() const;
     Bitmap& surface() { return *_parts->text_surface().bitmap(); }
 

@@ -68,7 +68,7 @@ private:
     void event_loadfile(std::shared_ptr<const SavedGame> savedata);
     void start_update_loading();
     void update_loading();
-    static void process_loadgame(const SavedGame& savedata);
+    void process_loadgame(const SavedGame& savedata);
 
     Procedure _update_proc = nullptr;
     Procedure _old_proc = nullptr;  // the one that a request has interrupted

@@ -30,8 +30,9 @@ void ModuleGame::event_loadfile(std::shared_ptr<const SavedGame> savedata) {
 }
 
 void ModuleGame::start_update_loading() {
-    const StoryState& outermost = GameTemp::Instance()._loading_savedata->logic.front();
-    GameManager::Instance().CacheGame().AddEventResourceCurrent({outermost.story_id, outermost.pos - 1});
+    // The innermost called story is the one that runs on, from the event that it fetches first.
+    const StoryState& resumed = GameTemp::Instance()._loading_savedata->logic.back();
+    GameManager::Instance().CacheGame().AddEventResourceCurrent({resumed.story_id, resumed.pos});
     _update_proc = &ModuleGame::update_loading;
 }
 
@@ -50,12 +51,16 @@ void ModuleGame::update_loading() {
 
 void ModuleGame::process_loadgame(const SavedGame& savedata) {
     GameSystem& system = GameSystem::Instance();
-    GameTemp::Instance().story_interpreter->user_load(savedata.logic);
+    GameStory& story = *GameTemp::Instance().story_interpreter;
+    story.user_load(savedata.logic);
     SpritesetScreen::Instance().user_load(savedata.canvas);
     system.user_load(savedata);
     system.apply_volumes();
     // The game screen has no update during the fade-in, nor under a custom screen that the load reopens.
     SpritesetScreen::Instance().refresh_float_buttons();
+    // With the variables that its text may show.
+    if (const auto question = savedata.last_message()) story.recall_question(*question);
+    _win_playback->set_play_text(savedata.replay);
 
     Audio::bgm_stop();
     // The reader's volume is in the channel's factor already.

@@ -83,6 +83,11 @@ void WindowPlayback::add_replay(std::string ra, std::string rb) {
     while (_replay_arr.size() > kReplayEntries) _replay_arr.pop_front();
 }
 
+void WindowPlayback::set_play_text(const std::vector<std::string>& entries) {
+    const std::size_t kept = std::min(entries.size(), kReplayEntries);
+    _replay_arr.assign(entries.end() - static_cast<std::ptrdiff_t>(kept), entries.end());
+}
+
 int WindowPlayback::last_start_line() const {
     return std::max(_text.Count() - _max_number, 0);
 }

@@ -21,6 +21,8 @@ public:
     // The replay list, which every save holds: the text, the speaker and a blank for each recent message.
     void add_replay(std::string ra, std::string rb);
     std::vector<std::string> play_text() const { return {_replay_arr.begin(), _replay_arr.end()}; }
+    // After a load, the list that was saved.
+    void set_play_text(const std::vector<std::string>& entries);
 
 private:
     int last_start_line() const;

@@ -43,6 +43,7 @@ GameBuilder winding_game() {
     };
     const Script opening{
         add(kGold, 5),
+        play_voice("Voice/morning.wav"),
         show_picture(1, "Other/red.png").at(10, 20),
         say("morning"),
         loop({
@@ -151,8 +152,8 @@ TEST(Resuming, ASaveAtAnyTickEndsAsTheUnbrokenRunDoes) {
     TestPlayer player{winding_game()};
     player.run_to_story();
     const Ending unbroken = read_on(player, [&](const Ending& so_far) {
-        ASSERT_TRUE(
-            OPerationFrame::DeParseFrameInfo(0, nullptr, ModuleGame::Instance().saved_custom_ui_id(), {}));
+        ASSERT_TRUE(OPerationFrame::DeParseFrameInfo(0, nullptr, ModuleGame::Instance().saved_custom_ui_id(),
+                                                     ModuleGame::Instance()._play_back()));
         moments.push_back({text_of(frame_file(player.storage_dir(), 0)),
                            so_far.messages.size() - (player.message() ? 1 : 0)});
     });
@@ -195,6 +196,9 @@ TEST(Resuming, PosNamesAnEventFromWhichRunningOnIsRight) {
         {"the first event", say("here"), "0"},
         {"below a message", {say("a"), say("b"), say("here")}, "1"},
         {"below an addition", {say("a"), add(kGold, 1), say("here")}, "2"},
+        {"below its voice", {add(kGold, 1), play_voice("v.wav"), show_picture(0, "a.png"), say("here")}, "1"},
+        {"below a voiced message", {say("a"), play_voice("v.wav"), say("b"), say("here")}, "1"},
+        {"parted from a voice", {play_voice("v.wav"), add(kGold, 1), say("here")}, "2"},
         {"below a message that was jumped over", {if_(var(kGold) == 1, say("a")), say("here")}, "3"},
         {"after a jump", {say("a"), say("b"), jump(2)}, "0"},
         {"during a call", {say("a"), call(2), say("b")}, "2"},
@@ -202,6 +206,9 @@ TEST(Resuming, PosNamesAnEventFromWhichRunningOnIsRight) {
          R"({"length":"2", "0":"1|1|5|", "1":"0|4|"})"},
         {"at a choice", {add(kGold, 1), choice({{"x", {}}, {"y", {}}})}, "1"},
         {"at a choice below a message", {say("a"), choice({{"x", {}}, {"y", {}}})}, "0"},
+        {"at a choice below a voiced message",
+         {add(kGold, 1), play_voice("v.wav"), say("a"), choice({{"x", {}}})},
+         "1"},
         {"at a choice in a loop", loop(choice({{"x", {}}})), "1", R"({"length":"1", "0":"1|1|5|"})"},
         {"in a branch", choice({{"x", {}}}).timeout(1, say("here")), "3",
          R"({"length":"1", "0":"2|2|2|3|5|"})"},

@@ -150,6 +150,9 @@ TEST_F(ForeignFrame, LoadsWithoutWhatItCanDoWithout) {
         {R"("CuiIndex":"-1")", R"("CuiIndex":"5")"},
         {R"({"length":"1", )", R"({"length":"3", "1":"9|1|", "2":"", )"},
         {"\n", "\r\n"},
+        {R"("RePlay":{"length":"0"})", R"("RePlay":"none")"},
+        {R"("RePlay":{"length":"0"})", R"("RePlay":{"length":"2", "0":"x1", "1":{}})"},
+        {R"("RePlay":{"length":"0"})", R"("RePlay":{"length":"2000000000"})"},
     };
     for (const auto& [piece, replacement] : harmless) {
         SCOPED_TRACE(fmt::format("{} -> {}", piece, replacement));
@@ -173,6 +176,17 @@ TEST_F(ForeignFrame, MayHoldTheBlockOfTheChoiceThatWasWaiting) {
     player.save(1);
     EXPECT_EQ(saved_frame(player, 1)["Logic"]["Substory"]["IndentStack"].to_line(),
               R"({"length":"1", "0":"2|2|2|5|7|"})");
+}
+
+TEST_F(ForeignFrame, ItsRecentMessagesTellTheQuestionOfTheChoiceThatWaitsAndAreKept) {
+    const std::string recent = R"({"length":"4", "0":"", "1":"start", "2":"", "3":" "})";
+    restart_with_frame(
+        player, Utils::ReplaceAll(changed(R"("StoryId":"2", "Pos":"3")", R"("StoryId":"2", "Pos":"0")"),
+                                  R"({"length":"0"}})", recent + "}"));
+    player.load(0);
+    EXPECT_THAT(player.texts(), ElementsAre("start"));
+    player.save(1);
+    EXPECT_EQ(saved_frame(player, 1)["RePlay"].to_line(), recent);
 }
 
 TEST_F(ForeignFrame, APosPastTheEndEndsThatStory) {

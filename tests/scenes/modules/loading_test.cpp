@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "gamedata/constant.h"
+#include "interpreter/state/game_temp.h"
 #include "packer/script.h"
 #include "support/pixels.h"
 #include "support/slot_files.h"
@@ -181,6 +182,72 @@ TEST(Loading, ForgetsTheCustomScreenThatOpenedTheLoadScreen) {
     EXPECT_EQ(player.global(0), 1);
 }
 
+// The three ways into a load, each taken once the game has gone on from the slot's choice.
+enum class LoadFrom { Story, Menu, Title };
+
+void load_from(TestPlayer& player, LoadFrom way) {
+    switch (way) {
+        case LoadFrom::Story: player.dismiss_message(); break;
+        case LoadFrom::Menu:
+            player.tap(skin::kMenuSwitch.centre());
+            player.tap(skin::kMenuLoad.centre());
+            player.tap(skin::kSlots.at(0).centre());
+            break;
+        case LoadFrom::Title:
+            player.restart();
+            player.run_to_title();
+            player.tap(skin::kTitleContinue.centre());
+            player.tap(skin::kSlots.at(0).centre());
+            break;
+    }
+    player.run_until([] { return GameTemp::Instance().is_loading(); }, "a load");
+    player.run_until([] { return !GameTemp::Instance().is_loading(); }, "the end of the load");
+    player.settle();
+    player.tick();  // the choice is offered again
+}
+
+TEST(LoadingTheMessageBox, ShowsTheQuestionOfARestoredChoiceAndNothingOfTheGameThatWasLeft) {
+    constexpr int kSteps = 4;
+    const Script ask = say("Which \\C[255,0,0]way\\V[3]?").by("Guide");
+    for (const LoadFrom way : {LoadFrom::Story, LoadFrom::Menu, LoadFrom::Title}) {
+        const Script offer = choice({{"on",
+                                      {say("a later line"), say("another box").in_window(1),
+                                       way == LoadFrom::Story ? load_slot(0) : wait(10'000)}},
+                                     {"off", {}}});
+        const struct {
+            const char* what;
+            Script story;
+            Script called = {};
+        } cases[] = {
+            {"asked above", {set(kGold, 7), ask, add(kSteps, 1), offer}},
+            {"past a message that was skipped",
+             {ask, if_(var(kGold) == 9, say("never")), add(kSteps, 1), offer}},
+            {"by the caller", {ask, call(2)}, {add(kSteps, 1), offer}},
+            {"hidden since", {ask, hide_message(), add(kSteps, 1), offer}},
+            {"hidden by a long wait", {ask, wait(120), offer}},
+            {"cleared by its tap", {say("Which way?").in_window(0, true), add(kSteps, 1), offer}},
+        };
+        for (const auto& [what, story, called] : cases) {
+            SCOPED_TRACE(testing::Message() << what << ", loaded from " << static_cast<int>(way));
+            TestPlayer player{
+                with_system_buttons(standard_game()).skip_title(false).story(1, story).story(2, called)};
+            player.run_to_title();
+            player.tap(skin::kTitleNewGame.centre());
+            player.play_until_choice();
+            player.tick();
+            const Bytes asked = player.screen().encode_png();
+            player.save(0);
+            player.choose("on");
+            player.play_until_message("another box");
+
+            load_from(player, way);
+            EXPECT_TRUE(player.is_choosing());
+            EXPECT_FALSE(player.message());
+            EXPECT_TRUE(player.screen().encode_png() == asked);
+        }
+    }
+}
+
 GameBuilder with_pictures(const Script& story) {
     return standard_game()
         .picture("Graphics/Other/red.png", {100, 100}, kPureRed)
@@ -200,6 +267,38 @@ void save_restart_and_load(TestPlayer& player) {
     player.save(0);
     player.restart();
     player.load(0);
+}
+
+TEST(LoadingVoices, AMessageSpeaksAgainWithItsVoiceAndNothingRunsTwice) {
+    constexpr float kVoiceLevel = 0.25F;
+    const Script voice = play_voice("voice.wav");
+    const struct {
+        const char* what;
+        Script before;
+        bool speaks;
+    } cases[] = {
+        {"below its voice", voice, true},
+        {"past pictures and sounds", {voice, red(1), move_picture(1, 10).at(300, 300), stop_se()}, true},
+        {"below a voiced message", {voice, say("before")}, true},
+        {"parted from it by an addition", {voice, add(kGold, 1)}, false},
+        {"after it was stopped", {voice, stop_voice()}, false},
+        {"out of a condition", if_(var(kGold) == 1, voice), false},
+    };
+    for (const auto& [what, before, speaks] : cases) {
+        SCOPED_TRACE(what);
+        TestPlayer player{with_pictures({add(kGold, 1), before, say("here"), say("after")})
+                              .resource("Audio/voice.wav", packer::constant_wav(kVoiceLevel, 0.5))};
+        player.play_until_message("here");
+        const int gold = player.variable(kGold);
+        player.mix(1);  // the voice has ended
+        player.save(0);
+
+        player.load(0);
+        player.tick();
+        EXPECT_THAT(player.sound_level(), Level(speaks ? kVoiceLevel : 0));
+        player.play_until_message("after");
+        EXPECT_EQ(player.variable(kGold), gold);
+    }
 }
 
 TEST(LoadingPictures, TheSpeakersEmphasisIsNotSavedAndEndsWithItsMessage) {
