@@ -1,10 +1,7 @@
 #include "scenes/galleries/window_bgm.h"
 
-#include <utility>
-
 #include "core/audio/audio.h"
 #include "core/modules/module_mgr.h"
-#include "interpreter/avg_sound.h"
 #include "interpreter/state/global_variables.h"
 #include "presentation/design_area.h"
 #include "presentation/language/z_language.h"
@@ -25,10 +22,13 @@ WindowBGM::WindowBGM(const UIBGM& layout)
     _sp_cover.set_position(point_at(layout.p_x, layout.p_y));
 }
 
-// The music that the game records comes back: the story's, or on the title the title's own.
+void WindowBGM::open() {
+    _has_played = false;
+    WindowGallery::open();
+}
+
 void WindowBGM::close() {
     _sp_cover.set_bitmap(nullptr);
-    if (std::exchange(_has_played, false)) AvgSound::bgm_play_recorded();
     WindowGallery::close();
 }
 

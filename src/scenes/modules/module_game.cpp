@@ -143,6 +143,8 @@ void ModuleGame::update_window() {
         AvgSound::se_click();
         return_to_title();
     } else if (!_window->visible()) {
+        // The gallery's piece gives way to the story's own music, as it was asked for, or to silence.
+        if (_window == _windows->bgm() && _windows->bgm()->has_played()) AvgSound::bgm_play_recorded();
         return_from_window();
     }
 }

@@ -119,7 +119,8 @@ TEST(MusicGallery, LeavesTheMusicAloneUnlessItPlayedSome) {
     EXPECT_THAT(heard(player), Is(kNoSound));
 }
 
-TEST(MusicGallery, GivesTheTitleItsMusicBack) {
+// On the title the reader's choice plays on, as nothing there is to be given back.
+TEST(MusicGallery, LeavesTheTitleThePieceItPlayed) {
     TestPlayer player{standard_game()
                           .skip_title(false)
                           .story(1, {unlock_music(2), say("unlocked")})
@@ -128,18 +129,13 @@ TEST(MusicGallery, GivesTheTitleItsMusicBack) {
     player.tap(kTitleNewGame.centre());
     player.read_to_end();
     player.run_to_title();
-    heard(player);
+    heard(player);  // past the last tap's click
     EXPECT_THAT(heard(player), Level(kTitleMusic.level / 2));
 
     player.tap(kTitleMusicGallery.centre());
     tap_entry(player, 2);
-    EXPECT_THAT(heard(player), Level(gallery_level(2)));
-    tap_entry(player, 3);
-    player.tick(48);
-    EXPECT_THAT(heard(player), Is(kNoSound));
-
     close(player);
-    EXPECT_THAT(heard(player), Level(kTitleMusic.level / 2));
+    EXPECT_THAT(heard(player), Level(gallery_level(2)));
 }
 
 }  // namespace
