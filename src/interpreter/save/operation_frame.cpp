@@ -1,12 +1,14 @@
 #include "interpreter/save/operation_frame.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include <fmt/core.h>
 
 #include "core/config/ex.h"
 #include "core/resources/zo_cache.h"
+#include "core/support/numbers.h"
 #include "core/support/utils.h"
 #include "gamedata/data_game.h"
 #include "interpreter/game_story.h"
@@ -15,6 +17,7 @@
 #include "interpreter/state/game_temp.h"
 #include "interpreter/state/global_variables.h"
 #include "platform/platform.h"
+#include "presentation/design_area.h"
 #include "presentation/screen/spriteset_screen.h"
 
 namespace avg {
@@ -22,6 +25,8 @@ namespace {
 
 // An ordinary frame has a few kilobytes. A story can fill any number of slots with megabytes.
 constexpr std::size_t kMaxKeptFrameBytes = 128 << 10;
+// Far more than a story needs, and read in a moment. A larger frame is damaged, and none is written.
+constexpr std::size_t kMaxFrameBytes = std::size_t{16} << 20;
 
 std::string frame_file_prefix() {
     return fmt::format("{}Savedata", Ex::shortAlias);
@@ -35,19 +40,26 @@ std::string thumbnail_file(int index) {
     return fmt::format("{}Screenshot{}", Ex::shortAlias, index);
 }
 
-// Should the preferences be lost, the slots' files are still there to say which are used.
-std::vector<int> recorded_slots() {
-    Platform& platform = Platform::Instance();
-    if (const auto list = platform.preferences().get_string(Ex::KEY_ZOSAVEINDEX)) return read_id_list(*list);
-
-    std::vector<int> slots;
+std::set<int> slots_with_frames() {
+    std::set<int> slots;
     const std::string prefix = frame_file_prefix();
-    for (const std::string& name : platform.storage().file_names()) {
+    for (const std::string& name : Platform::Instance().storage().file_names()) {
         const auto index =
             name.starts_with(prefix) ? Utils::ParseInt(name.substr(prefix.size())) : std::nullopt;
-        if (index && name == frame_file(*index)) slots.push_back(*index);
+        if (index && *index >= 0 && name == frame_file(*index)) slots.insert(*index);
     }
-    std::ranges::sort(slots);
+    return slots;
+}
+
+// The slots that have a frame: those of the list in its order, then the others by number. The list may have
+// been lost, or another player on the same folder may have written its own.
+std::vector<int> agreed_slots(const std::vector<int>& listed) {
+    std::set<int> unlisted = slots_with_frames();
+    std::vector<int> slots;
+    for (const int index : listed) {
+        if (unlisted.erase(index) > 0) slots.push_back(index);
+    }
+    slots.insert(slots.end(), unlisted.begin(), unlisted.end());
     return slots;
 }
 
@@ -60,9 +72,13 @@ std::optional<OPerationFrame::Slot> parse_slot(std::string_view text) {
                                 text.size() > kMaxKeptFrameBytes};
 }
 
+FileContent read_frame(int index) {
+    return Platform::Instance().storage().read(frame_file(index), kMaxFrameBytes);
+}
+
 std::shared_ptr<const SavedGame> read_game(int index) {
-    const auto text = Platform::Instance().storage().read(frame_file(index));
-    const auto slot = text ? parse_slot(as_text(*text)) : std::nullopt;
+    const FileContent text = read_frame(index);
+    const auto slot = text ? parse_slot(as_text(text.bytes)) : std::nullopt;
     return slot ? slot->game : nullptr;
 }
 
@@ -75,6 +91,20 @@ void log_damaged(int index) {
     ZDebug::Log("The save in slot {} is damaged and cannot be loaded.", index);
 }
 
+bool write_files(int index, const std::string& frame, const PicturePtr& thumbnail) {
+    const Bytes png = thumbnail ? thumbnail->encode_png() : Bytes{};
+    std::vector<PrivateStorage::File> files;
+    if (thumbnail) files.push_back({thumbnail_file(index), png});
+    files.push_back({frame_file(index), as_bytes(frame)});
+    return Platform::Instance().storage().replace(files);
+}
+
+// A PNG takes a little over four bytes a pixel where it cannot pack them; twice that leaves room for what
+// else it may hold.
+std::size_t largest_thumbnail_file(PixelSize size) {
+    return 8 * Picture::pixel_count(size) + (std::size_t{64} << 10);
+}
+
 void register_thumbnail(int index, const PicturePtr& picture) {
     if (picture && is_on_save_screen(index)) {
         ZoCache::direct_add_bitmap(OPerationFrame::thumbnail_path(index), std::make_shared<Bitmap>(picture));
@@ -84,7 +114,8 @@ void register_thumbnail(int index, const PicturePtr& picture) {
 }  // namespace
 
 void OPerationFrame::LoadAllFrame() {
-    SaveIndex = recorded_slots();
+    const auto listed = Platform::Instance().preferences().get_string(Ex::KEY_ZOSAVEINDEX);
+    list(agreed_slots(read_id_list(listed.value_or(""))));
     for (const int index : SaveIndex) load_slot(index);
     GlobalVariables::Instance().user_load();
 }
@@ -99,18 +130,31 @@ void OPerationFrame::keep(int index, Slot slot) {
     SaveData.SetItem(index, std::move(slot));
 }
 
+// Also in the preferences, which write it when they are next saved.
+void OPerationFrame::list(std::vector<int> slots) {
+    SaveIndex = std::move(slots);
+    Preferences& preferences = Platform::Instance().preferences();
+    const std::string text = write_id_list(SaveIndex);
+    if (preferences.get_string(Ex::KEY_ZOSAVEINDEX).value_or("") != text) {
+        preferences.set_string(Ex::KEY_ZOSAVEINDEX, text);
+    }
+}
+
 void OPerationFrame::load_slot(int index) {
-    const PrivateStorage& storage = Platform::Instance().storage();
-    const auto text = storage.read(frame_file(index));
-    if (!text) return;
-    auto parsed = parse_slot(as_text(*text));
+    const FileContent text = read_frame(index);
+    if (text.status == FileContent::Status::Missing) return;
+    auto parsed = text ? parse_slot(as_text(text.bytes)) : std::nullopt;
     if (!parsed) {
         log_damaged(index);
         return;
     }
     keep(index, std::move(*parsed));
-    if (!is_on_save_screen(index)) return;
-    if (const auto png = storage.read(thumbnail_file(index))) register_thumbnail(index, decode_shared(*png));
+
+    const PixelSize largest = largest_thumbnail();
+    if (!is_on_save_screen(index) || !Picture::is_valid_size(largest)) return;
+    const FileContent png =
+        Platform::Instance().storage().read(thumbnail_file(index), largest_thumbnail_file(largest));
+    if (png) register_thumbnail(index, decode_shared(png.bytes, largest));
 }
 
 std::shared_ptr<const SavedGame> OPerationFrame::loadable_game(int index) {
@@ -148,6 +192,11 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
     };
     const std::string frame = game.to_frame().to_line() + '\n';
 
+    if (frame.size() > kMaxFrameBytes) {
+        ZDebug::Log("The save in slot {} would have more than {} bytes, which no load reads.", index,
+                    kMaxFrameBytes);
+        return false;
+    }
     // Read back first: the slot then holds just what a restart would find, and never a damaged frame.
     auto written = parse_slot(frame);
     if (index < 0 || !written || !written->game || !SaveFrame(index, frame, thumbnail)) return false;
@@ -161,20 +210,32 @@ bool OPerationFrame::SaveFrame(int index, const std::string& frame, const Pictur
     // unlocked is stored before a frame that resumes below it. The frame is replaced last, so wherever the
     // save is cut short, the slot holds its earlier game or the new one.
     Preferences& preferences = Platform::Instance().preferences();
-    std::vector<int> slots = SaveIndex;
-    const bool is_new = std::ranges::count(slots, index) == 0;
+    const bool is_new = std::ranges::count(SaveIndex, index) == 0;
     if (is_new) {
-        slots.push_back(index);
-        preferences.set_string(Ex::KEY_ZOSAVEINDEX, write_id_list(slots));
+        std::vector<int> slots = agreed_slots(SaveIndex);
+        if (std::ranges::count(slots, index) == 0) slots.push_back(index);
+        list(std::move(slots));
     }
-    if (!preferences.flush() && is_new) return false;
-    SaveIndex = std::move(slots);
+    if ((preferences.flush() || !is_new) && write_files(index, frame, thumbnail)) return true;
 
-    const Bytes png = thumbnail ? thumbnail->encode_png() : Bytes{};
-    std::vector<PrivateStorage::File> files;
-    if (thumbnail) files.push_back({thumbnail_file(index), png});
-    files.push_back({frame_file(index), as_bytes(frame)});
-    return Platform::Instance().storage().replace(files);
+    // A slot that still has no frame is not listed the next time the preferences are written.
+    if (is_new) {
+        list(agreed_slots(SaveIndex));
+        preferences.save();
+    }
+    return false;
+}
+
+PixelSize thumbnail_size(int (*to_int)(double)) {
+    const double zoom = DataGame::Instance().system.ui_savedata.zoom;
+    const PixelSize size{to_int(zoom * design_size().width / 100), to_int(zoom * design_size().height / 100)};
+    return size.width != 0 && size.height != 0 ? size : design_size();
+}
+
+PixelSize largest_thumbnail() {
+    const PixelSize cut = thumbnail_size(clamp_to_int);
+    const PixelSize rounded = thumbnail_size(round_to_int);
+    return {std::max(cut.width, rounded.width), std::max(cut.height, rounded.height)};
 }
 
 }  // namespace avg

@@ -39,11 +39,19 @@ public:
 
 private:
     static bool SaveFrame(int index, const std::string& frame, const PicturePtr& thumbnail);
+    static void list(std::vector<int> slots);
     static void keep(int index, Slot slot);
     static void load_slot(int index);
 
     static inline ZHashtable<int, Slot> SaveData;
-    static inline std::vector<int> SaveIndex;  // in the order of their first save
+    static inline std::vector<int> SaveIndex;  // those with a frame, in the order of their first save
 };
+
+// The size of a slot's thumbnail, its sides made whole by that rule. Where a side comes to nothing, the whole
+// screen is taken, as by any capture.
+PixelSize thumbnail_size(int (*to_int)(double));
+// The largest that a slot shows: the save screen rounds the sides of its thumbnails, and a story's save
+// command cuts them.
+PixelSize largest_thumbnail();
 
 }  // namespace avg

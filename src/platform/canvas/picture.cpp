@@ -24,7 +24,11 @@ constexpr int kPngCompressionLevel = 3;
 
 using PngContext = CHandle<spng_ctx, spng_ctx_free>;
 
-std::optional<Picture> decode_png(ByteView bytes) {
+bool fits(PixelSize size, PixelSize largest) {
+    return Picture::has_room_for(size) && size.width <= largest.width && size.height <= largest.height;
+}
+
+std::optional<Picture> decode_png(ByteView bytes, PixelSize largest) {
     const PngContext png{spng_ctx_new(0)};
     spng_ihdr header{};
     if (spng_set_chunk_limits(png.get(), kMaxMetadataBytes, kMaxMetadataBytes) != 0 ||
@@ -33,7 +37,7 @@ std::optional<Picture> decode_png(ByteView bytes) {
         return std::nullopt;
     }
     const PixelSize size{static_cast<int>(header.width), static_cast<int>(header.height)};
-    if (!Picture::has_room_for(size)) return std::nullopt;
+    if (!fits(size, largest)) return std::nullopt;
 
     Picture picture{size};
     if (spng_decode_image(png.get(), picture.row(0).data(), Picture::pixel_count(size) * sizeof(Color),
@@ -69,7 +73,7 @@ void convert_inks(Picture& picture) {
     }
 }
 
-std::optional<Picture> decode_jpeg(ByteView bytes) {
+std::optional<Picture> decode_jpeg(ByteView bytes, PixelSize largest) {
     const CHandle<void, tjDestroy> jpeg{tjInitDecompress()};
     PixelSize size;
     int subsampling = 0;
@@ -77,7 +81,7 @@ std::optional<Picture> decode_jpeg(ByteView bytes) {
     // A header that cannot be read leaves the size invalid.
     tjDecompressHeader3(jpeg.get(), bytes.data(), bytes.size(), &size.width, &size.height, &subsampling,
                         &color_space);
-    if (!Picture::has_room_for(size)) return std::nullopt;
+    if (!fits(size, largest)) return std::nullopt;
 
     const bool has_inks = color_space == TJCS_CMYK || color_space == TJCS_YCCK;
     Picture picture{size};
@@ -107,13 +111,21 @@ bool Picture::has_room_for(PixelSize size) {
 }
 
 std::optional<Picture> Picture::decode(ByteView bytes) {
-    if (as_text(bytes).starts_with("\x89PNG")) return decode_png(bytes);
-    if (as_text(bytes).starts_with("\xFF\xD8")) return decode_jpeg(bytes);
+    return decode(bytes, {kMaxSide, kMaxSide});
+}
+
+std::optional<Picture> Picture::decode(ByteView bytes, PixelSize largest) {
+    if (as_text(bytes).starts_with("\x89PNG")) return decode_png(bytes, largest);
+    if (as_text(bytes).starts_with("\xFF\xD8")) return decode_jpeg(bytes, largest);
     return std::nullopt;
 }
 
 PicturePtr decode_shared(ByteView bytes) {
-    auto picture = Picture::decode(bytes);
+    return decode_shared(bytes, {kMaxSide, kMaxSide});
+}
+
+PicturePtr decode_shared(ByteView bytes, PixelSize largest) {
+    auto picture = Picture::decode(bytes, largest);
     return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
 }
 

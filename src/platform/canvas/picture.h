@@ -28,6 +28,8 @@ public:
     // PNG or JPEG, told by content. Nothing when the bytes are cut short, garbage or declare a size that
     // there is no room for; the size is checked before anything is allocated.
     static std::optional<Picture> decode(ByteView bytes);
+    // The same, and nothing either when the picture is wider or higher than `largest`.
+    static std::optional<Picture> decode(ByteView bytes, PixelSize largest);
 
     // `size` must be valid.
     explicit Picture(PixelSize size, Color fill = kTransparent);
@@ -70,5 +72,6 @@ using PicturePtr = std::shared_ptr<const Picture>;
 
 // Null when the bytes do not decode.
 PicturePtr decode_shared(ByteView bytes);
+PicturePtr decode_shared(ByteView bytes, PixelSize largest);
 
 }  // namespace avg

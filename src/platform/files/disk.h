@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,25 @@
 
 namespace avg {
 
+// A file read whole, or why it was not.
+struct FileContent {
+    enum class Status {
+        Read,
+        Missing,
+        TooLarge,
+        // Something has the name, but it cannot be read as a file: it is refused to the process, a folder, or
+        // the disk fails.
+        Unreadable,
+    };
+
+    Status status = Status::Missing;
+    Bytes bytes;  // all of the file, once read
+
+    explicit operator bool() const { return status == Status::Read; }
+};
+
+// A regular file of at most `max_bytes`. One that is larger is found so from its size, without being read.
+FileContent read_file(const std::filesystem::path& path, std::size_t max_bytes);
 // Nothing unless the path names a regular file that can be read whole.
 std::optional<Bytes> read_file(const std::filesystem::path& path);
 

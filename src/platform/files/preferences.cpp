@@ -13,12 +13,24 @@ namespace avg {
 namespace {
 
 constexpr const char* kFileName = "preferences.json";
+// Far more than a game stores. A larger file is damaged, and none is written.
+constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
 }  // namespace
 
 Preferences::Preferences(PrivateStorage& storage) : _storage(storage) {
-    if (!_storage.contains(kFileName)) return;
-    if (auto values = read_file()) {
+    const FileContent file = _storage.read(kFileName, kMaxFileBytes);
+    if (file.status == FileContent::Status::Missing) return;
+    // Its content is unknown: it may well be whole, once the process is allowed to read it.
+    if (file.status == FileContent::Status::Unreadable) {
+        _is_file_left_alone = true;
+        write_log(
+            fmt::format("Cannot open {}; it is left as it is, and the player goes on with the defaults "
+                        "without saving them.",
+                        kFileName));
+        return;
+    }
+    if (auto values = read_values(file)) {
         _values = _stored = std::move(*values);
     } else {
         _damaged_file_in_place = !set_damaged_file_aside();
@@ -54,7 +66,7 @@ void Preferences::end_frame() {
 
 bool Preferences::flush() {
     _save_requested = false;
-    if (_values == _stored) return true;
+    if (_is_file_left_alone || _values == _stored) return true;
     const bool written = write_file();
     if (written) {
         _stored = _values;
@@ -65,9 +77,8 @@ bool Preferences::flush() {
     return written;
 }
 
-std::optional<Preferences::Values> Preferences::read_file() const {
-    const auto bytes = _storage.read(kFileName);
-    const auto json = bytes ? Json::parse(as_text(*bytes)) : std::nullopt;
+std::optional<Preferences::Values> Preferences::read_values(const FileContent& file) {
+    const auto json = file ? Json::parse(as_text(file.bytes)) : std::nullopt;
     if (!json || json->kind() != Json::Kind::Object) return std::nullopt;
     Values values;
     for (const auto& [key, value] : json->members()) {
@@ -85,6 +96,7 @@ bool Preferences::write_file() {
     Json json = Json::object();
     for (const auto& [key, value] : _values) json.add(key, value);
     const std::string text = json.to_line() + '\n';
+    if (text.size() > kMaxFileBytes) return false;
     return _storage.replace(std::array{PrivateStorage::File{kFileName, as_bytes(text)}});
 }
 

@@ -13,7 +13,9 @@ namespace avg {
 // Integers and texts by key, kept in one file of the private storage.
 class Preferences {
 public:
-    // A damaged file is set aside under another name, and the store starts empty.
+    // A damaged file is set aside under another name, and the store starts empty. It starts empty too when
+    // the file cannot be opened; that file is left where it is and never written over, so the values last
+    // only as long as the process.
     explicit Preferences(PrivateStorage& storage);
 
     std::optional<std::string> get_string(std::string_view key) const;
@@ -26,13 +28,13 @@ public:
     void save();
     // Serves the frame's save() calls with one write.
     void end_frame();
-    // Writes what has changed at once, and answers whether the disk now holds every value.
+    // Writes what has changed at once, and answers false when that fails.
     [[nodiscard]] bool flush();
 
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    std::optional<Values> read_file() const;
+    static std::optional<Values> read_values(const FileContent& file);
     bool write_file();
     bool set_damaged_file_aside();
 
@@ -41,6 +43,7 @@ private:
     Values _stored;  // what the disk holds
     bool _save_requested = false;
     bool _damaged_file_in_place = false;
+    bool _is_file_left_alone = false;
     bool _last_write_failed = false;
 };
 

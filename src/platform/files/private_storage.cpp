@@ -100,8 +100,8 @@ bool PrivateStorage::contains(std::string_view name) const {
     return fs::symlink_status(_folder / name, ignored).type() != fs::file_type::not_found;
 }
 
-std::optional<Bytes> PrivateStorage::read(std::string_view name) const {
-    return read_file(_folder / name);
+FileContent PrivateStorage::read(std::string_view name, std::size_t max_bytes) const {
+    return read_file(_folder / name, max_bytes);
 }
 
 std::vector<std::string> PrivateStorage::file_names() const {

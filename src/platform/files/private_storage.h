@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/disk.h"
 #include "platform/support/bytes.h"
 
 namespace avg {
@@ -31,8 +33,8 @@ public:
 
     // Whether anything has that name, readable or not.
     bool contains(std::string_view name) const;
-    // Nothing when there is no such file or it cannot be read.
-    std::optional<Bytes> read(std::string_view name) const;
+    // The whole file, unless it has more than `max_bytes`.
+    FileContent read(std::string_view name, std::size_t max_bytes) const;
     // Sorted.
     std::vector<std::string> file_names() const;
 

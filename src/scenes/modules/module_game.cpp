@@ -10,6 +10,7 @@
 #include "gamedata/data_game.h"
 #include "gamedata/game_data_error.h"
 #include "interpreter/avg_sound.h"
+#include "interpreter/save/operation_frame.h"
 #include "interpreter/state/game_system.h"
 #include "interpreter/state/game_temp.h"
 #include "interpreter/wait_async_loading.h"
@@ -32,11 +33,6 @@ const AvgSystem& layouts() {
 
 WindowMessage& window_message() {
     return SpritesetScreen::Instance().window_message();
-}
-
-PixelSize thumbnail_size(int (*to_int)(double)) {
-    const double zoom = layouts().ui_savedata.zoom;
-    return {to_int(zoom * design_size().width / 100), to_int(zoom * design_size().height / 100)};
 }
 
 }  // namespace

@@ -100,9 +100,10 @@ void WindowFile::refresh_save_button(int index, const SaveHeader* header) {
     Bitmap& surface = button.draw_bitmap();
     surface.clear();
 
-    if (header && layout.show_screenshot) {
-        if (const BitmapPtr thumbnail =
-                ModuleMgr::Cache().load_bitmap(OPerationFrame::thumbnail_path(index))) {
+    // Only the slots' own thumbnails are held under their names, and never one larger than the slot's.
+    const std::string thumbnail_path = OPerationFrame::thumbnail_path(index);
+    if (header && layout.show_screenshot && ZoCache::is_have_resource(thumbnail_path)) {
+        if (const BitmapPtr thumbnail = ModuleMgr::Cache().load_bitmap(thumbnail_path)) {
             button.draw_sprite().blt(point_at(layout.screenshot_x, layout.screenshot_y), thumbnail);
         }
     }

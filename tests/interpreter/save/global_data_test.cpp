@@ -62,6 +62,32 @@ TEST(GlobalData, ADamagedValueCostsOnlyItsUnreadableItems) {
     EXPECT_EQ(stored["ZOGLOBALBGM"].text(), "4");
 }
 
+// As root, only a thread that has given up its rights meets the permissions of a file.
+TEST(GlobalData, ThatCannotBeOpenedIsLeftAsItIsWhileTheGamePlaysAndSaves) {
+    TestPlayer player{standard_game().story(1, {unlock_picture(9), save_slot(0), say("here")})};
+    const std::filesystem::path file = preferences_file(player.storage_dir());
+    restart_with_preferences(player, R"({"ZOGLOBALCG":"3"})");
+    player.stop();
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    {
+        const ObeyedPermissions as_any_reader;
+        player.restart();
+        player.play_until_message("here");
+        EXPECT_FALSE(GlobalVariables::Instance().has_cg(3));
+        EXPECT_TRUE(GlobalVariables::Instance().has_cg(9));
+        player.stop();
+    }
+    EXPECT_EQ(text_of(file), R"({"ZOGLOBALCG":"3"})");
+    EXPECT_THAT(player.log(), testing::Contains(testing::HasSubstr("preferences")).Times(1));
+
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    player.restart();
+    player.load(0);
+    EXPECT_TRUE(GlobalVariables::Instance().has_cg(3));
+    EXPECT_FALSE(GlobalVariables::Instance().has_cg(9));
+}
+
 TEST(GlobalData, StoredVolumesHoldFromTheStart) {
     const struct {
         Script sound;

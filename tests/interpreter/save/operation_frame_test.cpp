@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "interpreter/save/item_lists.h"
 #include "packer/script.h"
+#include "support/machine/player_process.h"
 #include "support/slot_files.h"
 #include "support/standard_game.h"
 
@@ -10,6 +12,7 @@ namespace {
 using namespace script;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -27,7 +30,7 @@ TEST(Slots, AreListedInTheOrderOfTheirFirstSave) {
     for (const int slot : {2, 2, 0}) player.save(slot);
     EXPECT_EQ(saved_preferences(player)["ZOSAVEINDEX"].text(), "2|0");
 
-    // A slot whose frame is gone is empty, but stays listed and harms no other.
+    // A slot whose frame is gone is empty, is listed no longer and harms no other.
     player.stop();
     std::filesystem::remove(frame_file(player.storage_dir(), 2));
     put_file(thumbnail_file(player.storage_dir(), 0), "no picture");
@@ -35,7 +38,26 @@ TEST(Slots, AreListedInTheOrderOfTheirFirstSave) {
     EXPECT_THROW(player.load(2), std::runtime_error);
     player.load(0);
     for (const int slot : {3, 2}) player.save(slot);
-    EXPECT_EQ(saved_preferences(player)["ZOSAVEINDEX"].text(), "2|0|3");
+    EXPECT_EQ(saved_preferences(player)["ZOSAVEINDEX"].text(), "0|3|2");
+}
+
+TEST(Slots, AreThoseThatHaveAFrameWhateverTheListSays) {
+    TestPlayer player{standard_game().story(1, say("here"))};
+    player.play_until_message("here");
+    for (const int slot : {4, 0, 2}) player.save(slot);
+    player.stop();
+    for (const char* name :
+         {"RZKUSavedata1", "RZKUSavedata01", "RZKUSavedata-1", "RZKUSavedata+3", "RZKUSave"}) {
+        put_file(player.storage_dir() / name, text_of(frame_file(player.storage_dir(), 0)));
+    }
+    std::filesystem::remove(frame_file(player.storage_dir(), 4));
+    put_file(preferences_file(player.storage_dir()), R"({"ZOSAVEINDEX":"9|2|4|2"})");
+
+    player.restart();
+    for (const int slot : {0, 1, 2}) player.load(slot);
+    EXPECT_THROW(player.load(4), std::runtime_error);
+    player.stop();
+    EXPECT_EQ(saved_preferences(player)["ZOSAVEINDEX"].text(), "2|0|1");
 }
 
 TEST(Slots, OutliveDamagedPreferences) {
@@ -49,6 +71,49 @@ TEST(Slots, OutliveDamagedPreferences) {
     player.save(0);
     EXPECT_EQ(player.variable(kGold), 1);
     EXPECT_EQ(saved_preferences(player)["ZOSAVEINDEX"].text(), "1|0");
+}
+
+TEST(Slots, OfTwoPlayersOnOneFolderAreAllKept) {
+    TestPlayer player{standard_game().story(1, say("here"))};
+    player.play_until_message("here");
+    const TempDir folder;
+    GameBuilder{}.story(1, {save_slot(1), wait(60), save_slot(2), say("there")}).write(folder.path());
+    PlayerProcess other({.arguments = {"--data", player.storage_dir(), folder.path()}});
+    const auto has_frame = [&](int slot) {
+        return std::filesystem::exists(frame_file(player.storage_dir(), slot));
+    };
+    other.wait_until([&] { return has_frame(1); }, "the other player's first save");
+
+    // Either may save first. Neither hides what the other has saved.
+    player.save(0);
+    other.wait_until([&] { return has_frame(2); }, "the other player's second save");
+    EXPECT_THAT(read_id_list(saved_preferences(player)["ZOSAVEINDEX"].text().value_or("")),
+                testing::UnorderedElementsAre(0, 1, 2));
+    player.restart();
+    for (const int slot : {0, 1, 2}) player.load(slot);
+}
+
+TEST(Slots, OfAnyFileSizeCostAMomentAtStartUp) {
+    TestPlayer player{standard_game().story(1, say("here"))};
+    player.play_until_message("here");
+    for (const int slot : {0, 1, 2}) player.save(slot);
+    player.stop();
+    constexpr std::uintmax_t kHuge = std::uintmax_t{3} << 30;
+    for (const auto& file : {frame_file(player.storage_dir(), 1), thumbnail_file(player.storage_dir(), 2),
+                             preferences_file(player.storage_dir())}) {
+        put_hollow_file(file, kHuge);
+    }
+    const std::uint64_t read_before = bytes_read_by_process();
+    player.restart();
+    player.run_to_story();
+    EXPECT_LT(bytes_read_by_process() - read_before, 64 << 20);
+
+    EXPECT_THAT(player.log(), Contains(HasSubstr("slot 1 is damaged")));
+    EXPECT_THROW(player.load(1), std::runtime_error);
+    for (const int slot : {0, 2}) player.load(slot);
+    player.save(1);
+    player.restart();
+    player.load(1);
 }
 
 // Makes one step of the storage fail, counted from 0, and notes whether it came to that.
@@ -99,6 +164,8 @@ TEST(Slots, StayEmptyWhenTheirFirstSaveFailsAndCanBeSavedAgain) {
 
         EXPECT_THAT(player.log(), Contains(kFailed));
         EXPECT_FALSE(std::filesystem::exists(frame_file(player.storage_dir(), slot)));
+        EXPECT_THAT(read_id_list(saved_preferences(player)["ZOSAVEINDEX"].text().value_or("")),
+                    Not(Contains(slot)));
         EXPECT_THROW(player.load(slot), std::runtime_error);
         player.save(slot);
     }
@@ -139,6 +206,23 @@ TEST(SaveCommand, WritesAThumbnailCutToWholePixelsAndGoesOnInTheNextTick) {
     EXPECT_EQ(thumbnail->at(30, 5), kWhite);
     EXPECT_EQ(thumbnail->at(30, 30), kBlack);
     EXPECT_THAT(player.log(), Contains("已存数目0 上个存档位置-1 本次存档位置 0 ishide true"));
+}
+
+TEST(SaveCommand, WritesNoFrameThatALoadWouldRefuse) {
+    // Eight texts of a mebibyte of quotes, which a frame escapes to twice their size.
+    Script fill = set_string(0, std::string(1024, '"'));
+    for (int round = 0; round < 10; ++round) fill += set_string(0, "\\T[1]\\T[1]");
+    for (int index = 1; index < 8; ++index) fill += set_string(index, "\\T[1]");
+    TestPlayer player{
+        standard_game().story(1, {fill, save_slot(0), set_string(7, ""), save_slot(0), say("on")})};
+    player.play_until_message("on");
+    EXPECT_THAT(player.log(), Contains(kFailed).Times(1));
+    EXPECT_THAT(player.log(), Contains(HasSubstr("slot 0 would have more than")));
+
+    player.restart();
+    player.load(0);
+    EXPECT_EQ(player.string(6).size(), std::size_t{1} << 20);
+    EXPECT_EQ(player.string(7), "");
 }
 
 TEST(SaveCommand, ServesAnySlotAlsoInAGameWithoutASaveScreen) {

@@ -107,5 +107,16 @@ TEST(Picture, RefusesSizesBeyondTheLimits) {
         Picture::decode(from_hex("89504e470d0a1a0a0000000d494844520000ea600000ea60080600000080d27542")));
 }
 
+TEST(Picture, DecodesNoneLargerThanAskedFor) {
+    for (const std::string_view hex : {kInterlacedPalettePng, kProgressiveGreyJpeg}) {
+        SCOPED_TRACE(hex);
+        EXPECT_TRUE(Picture::decode(from_hex(hex), {2, 2}));
+        for (const PixelSize largest : {PixelSize{1, 2}, {2, 1}, {-1, 9}}) {
+            EXPECT_FALSE(Picture::decode(from_hex(hex), largest));
+            EXPECT_FALSE(decode_shared(from_hex(hex), largest));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace avg

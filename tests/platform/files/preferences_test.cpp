@@ -87,12 +87,52 @@ TEST_F(PreferencesTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
     }
 }
 
-TEST_F(PreferencesTest, WhatCannotBeReadIsSetAsideToo) {
-    put_file(dir.path() / "preferences.json/inside", "kept");
+TEST_F(PreferencesTest, AnOversizedFileIsDamagedWithoutBeingRead) {
+    constexpr std::uintmax_t kSize = std::uintmax_t{3} << 30;
+    put_hollow_file(dir.path() / "preferences.json", kSize);
+    const std::uint64_t read_before = bytes_read_by_process();
     Preferences preferences(storage);
+    EXPECT_LT(bytes_read_by_process() - read_before, 1 << 20);
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "preferences.json.damaged-1"), kSize);
+
+    // Nor is one written that the next start would not read.
     preferences.set_int("n", 1);
-    EXPECT_TRUE(preferences.flush());
-    EXPECT_EQ(contents_of(dir.path() / "preferences.json.damaged-1").at("inside"), "kept");
+    ASSERT_TRUE(preferences.flush());
+    preferences.set_string("huge", std::string(16 << 20, 'x'));
+    EXPECT_FALSE(preferences.flush());
+    EXPECT_EQ(Preferences(storage).get_int("n"), 1);
+}
+
+// As root, only a thread that has given up its rights meets the permissions of a file.
+TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
+    const std::filesystem::path file = dir.path() / "preferences.json";
+    for (const bool is_folder : {false, true}) {
+        SCOPED_TRACE(is_folder ? "a folder" : "a file that the process may not read");
+        std::filesystem::remove_all(file);
+        if (is_folder) {
+            put_file(file / "inside", "kept");
+        } else {
+            put_file(file, R"({"n":"7"})");
+            std::filesystem::permissions(file, std::filesystem::perms::none);
+        }
+        const FolderContents before = contents_of(dir.path());
+        log.clear();
+        {
+            const ObeyedPermissions as_any_reader;
+            Preferences preferences(storage);
+            EXPECT_EQ(preferences.get_int("n"), std::nullopt);
+            for (int n = 0; n < 3; ++n) {
+                preferences.set_int("n", n);
+                preferences.save();
+                preferences.end_frame();
+            }
+            EXPECT_EQ(preferences.get_int("n"), 2);
+            EXPECT_TRUE(preferences.flush());
+        }
+        EXPECT_EQ(writes, 0);
+        EXPECT_EQ(contents_of(dir.path()), before);
+        EXPECT_THAT(log.lines(), testing::ElementsAre(testing::StartsWith("Cannot open preferences.json")));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "support/machine/disk_files.h"
 #include "support/machine/temp_dir.h"
@@ -62,7 +63,40 @@ TEST_F(PrivateStorageTest, ReportsAFolderInTheWay) {
     const FolderContents with_folder = contents_of(folder);
     EXPECT_FALSE(save());
     EXPECT_EQ(contents_of(folder), with_folder);
-    EXPECT_FALSE(storage.read("b"));
+    EXPECT_EQ(storage.read("b", 100).status, FileContent::Status::Unreadable);
+}
+
+TEST_F(PrivateStorageTest, ReadsAWholeFileOrSaysWhyNot) {
+    using Status = FileContent::Status;
+    std::filesystem::create_directory(folder / "folder");
+    std::filesystem::create_symlink(folder / "nowhere", folder / "link");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);  // would hold up an open that waits for a writer
+    put_file(folder / "refused", "secret");
+    std::filesystem::permissions(folder / "refused", std::filesystem::perms::none);
+    put_hollow_file(folder / "huge", std::uintmax_t{3} << 30);
+
+    const struct {
+        const char* name;
+        std::size_t max_bytes;
+        Status status;
+    } cases[] = {
+        {"a", 5, Status::Read},
+        {"a", 4, Status::TooLarge},
+        {"none", 5, Status::Missing},
+        {"folder", 5, Status::Unreadable},
+        {"link", 5, Status::Unreadable},
+        {"pipe", 5, Status::Unreadable},
+        {"refused", 6, Status::Unreadable},
+        {"huge", 16 << 20, Status::TooLarge},
+    };
+    const ObeyedPermissions as_any_reader;
+    const std::uint64_t read_before = bytes_read_by_process();
+    for (const auto& [name, max_bytes, status] : cases) {
+        const FileContent content = storage.read(name, max_bytes);
+        EXPECT_EQ(content.status, status) << name;
+        EXPECT_EQ(as_text(content.bytes), status == Status::Read ? "old a" : "") << name;
+    }
+    EXPECT_LT(bytes_read_by_process() - read_before, 1 << 20);
 }
 
 TEST_F(PrivateStorageTest, ReportsAWriteThatIsCutShort) {

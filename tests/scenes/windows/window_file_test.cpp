@@ -128,6 +128,33 @@ TEST(SaveScreen, AFailedSaveSoundsTheErrorAndLeavesTheSlotAsItWas) {
     EXPECT_EQ(thumbnail_pixel(player, 0), kBlack);
 }
 
+TEST(SaveScreen, ShowsNoThumbnailLargerThanItsSlots) {
+    TestPlayer player{red_room()};
+    player.run_into_story();
+    const struct {
+        PixelSize size;
+        bool is_shown;
+    } cases[] = {{{2000, 2000}, false}, {{97, 54}, false}, {{96, 55}, false}, {{96, 54}, true}};
+    for (int slot = 0; slot < std::ssize(cases); ++slot) player.save(slot);
+    player.stop();
+    for (int slot = 0; const auto& [size, is_shown] : cases) {
+        put_file(thumbnail_file(player.storage_dir(), slot++),
+                 as_text(Picture(size, kPureGreen).encode_png()));
+    }
+    player.restart();
+    open_from_menu(player, skin::kMenuLoad);
+
+    EXPECT_EQ(player.pixel({2, 2}), skin::kSaveScreenColor);
+    for (int slot = 0; const auto& [size, is_shown] : cases) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(thumbnail_pixel(player, slot, 0.1F) == kPureGreen, is_shown);
+        const skin::Box box = skin::kSlots.at(slot++);
+        const Vec2 beyond{to_float(box.x + skin::kSlotThumbnail.x + skin::kSlotThumbnail.width + 2),
+                          to_float(box.y + skin::kSlotThumbnail.y + skin::kSlotThumbnail.height + 2)};
+        EXPECT_EQ(player.pixel(beyond), skin::kSlots.cell.color());
+    }
+}
+
 TEST(SaveScreen, ScrollsInStepsAsFarAsItsLastRow) {
     TestPlayer player{red_room([](auto& layout) {
         layout.column = 0;  // counts as 1

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "platform/files/disk.h"
 
@@ -29,5 +35,40 @@ inline FolderContents contents_of(const std::filesystem::path& folder) {
     for (const std::string& name : list_folder(folder)) contents[name] = text_of(folder / name);
     return contents;
 }
+
+// A file of that size that takes no room on the disk: it reads as zeros.
+inline void put_hollow_file(const std::filesystem::path& path, std::uintmax_t size) {
+    put_file(path, "");
+    std::filesystem::resize_file(path, size);
+}
+
+// What the process has read so far, from files and from anything else.
+inline std::uint64_t bytes_read_by_process() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t count = 0;
+    while (io >> key >> count) {
+        if (key == "rchar:") return count;
+    }
+    return 0;
+}
+
+// For as long as the object lives, the thread that made it meets the permissions of files, also as root.
+class ObeyedPermissions {
+public:
+    ObeyedPermissions() {
+        syscall(SYS_capget, &_header, _rights.data());
+        auto fewer = _rights;
+        fewer[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &_header, fewer.data());
+    }
+    ~ObeyedPermissions() { syscall(SYS_capset, &_header, _rights.data()); }
+    ObeyedPermissions(const ObeyedPermissions&) = delete;
+    ObeyedPermissions& operator=(const ObeyedPermissions&) = delete;
+
+private:
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _rights{};
+};
 
 }  // namespace avg
