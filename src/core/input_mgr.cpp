@@ -11,8 +11,11 @@ namespace avg {
 void InputMgr::onMouseDown(Vec2 point) {
     _is_press = true;
     _mouse = point;
-    _press_start = point;
-    _press_swiped = false;
+    // A press that begins before any tick has seen the last one end is, to the ticks, the same press.
+    if (_vk_repeat_count == 0) {
+        _press_start = point;
+        _press_swiped = false;
+    }
     if (_gesture_enable) _drag_start = point;
 }
 

@@ -105,6 +105,17 @@ TEST(InputMgr, APressThatGoesFartherThanASwipeIsOneUntilTheTickAfterItsRelease) 
     // The third press is released where it began, and is a swipe all the same; the next one is not.
     EXPECT_EQ(ticks, "..R.|..R.|.SSR.|..R.|");
     EXPECT_EQ(input.presses(), 4);
+
+    // Lifted and put down again between two ticks, the finger goes on with the same swipe.
+    input.onMouseDown(kStart);
+    input.onMouseMove(kStart + Vec2{30, 0});
+    ticks = next();
+    input.onMouseUp(kStart);
+    input.onMouseDown(kStart);
+    ticks += next();
+    input.onMouseUp(kStart);
+    ticks += next();
+    EXPECT_EQ(ticks, "SSSR");
 }
 
 TEST(InputMgr, TheWheelScrollsForOneTick) {

@@ -85,13 +85,13 @@ void Event::set_flags() {
     const auto is_one_of = [this](std::initializer_list<Inst> codes) {
         return std::ranges::find(codes, code) != codes.end();
     };
-    const bool is_choice = is_one_of({TEXT_CHOICE, IMAGE_CHOICE, TEXT_CHOICE_EX, TEXT_CHOICE_EX2});
+    const bool offers_choice = is_choice(code);
     is_frame_event =
-        is_choice || is_one_of({SHOW_TEXT, INPUT_VARIABLE, WAIT, TRANS_START, SHOW_ACTIVE_PICTURE});
+        offers_choice || is_one_of({SHOW_TEXT, INPUT_VARIABLE, WAIT, TRANS_START, SHOW_ACTIVE_PICTURE});
     is_resource_event = is_one_of({SHOW_TEXT, IMAGE_CHOICE, RETURN_TITLE, SHOW_PICTURE, SHOW_ACTIVE_PICTURE,
                                    PLAY_BGM, PLAY_SE, PLAY_VOICE, PLAY_BGS, TEXT_CHOICE_EX2}) ||
                         (code == TRANS_START && effect().vtype == 0);
-    is_branch_event = is_indent_event = is_choice || is_one_of({IF, IF_EX, LOOP});
+    is_branch_event = is_indent_event = offers_choice || is_one_of({IF, IF_EX, LOOP});
 }
 
 }  // namespace avg

@@ -67,4 +67,10 @@ enum class Inst : int {
     INTERNAL_STRING_INDEX_OP = 3001,
 };
 
+// The commands that offer a choice and wait for it.
+constexpr bool is_choice(Inst code) {
+    return code == Inst::TEXT_CHOICE || code == Inst::IMAGE_CHOICE || code == Inst::TEXT_CHOICE_EX ||
+           code == Inst::TEXT_CHOICE_EX2;
+}
+
 }  // namespace avg

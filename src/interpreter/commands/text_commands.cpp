@@ -32,11 +32,6 @@ std::vector<ChoiceOption> offered_options(const ChoiceFields& choice) {
     return options;
 }
 
-bool is_choice(Inst code) {
-    return code == Inst::TEXT_CHOICE || code == Inst::IMAGE_CHOICE || code == Inst::TEXT_CHOICE_EX ||
-           code == Inst::TEXT_CHOICE_EX2;
-}
-
 bool hides_message_box(const Event& event) {
     switch (event.code) {
         case Inst::HIDE_MSGBOX: return true;

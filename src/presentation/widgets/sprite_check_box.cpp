@@ -12,10 +12,10 @@ SpriteCheckBox::SpriteCheckBox(const ButtonImages& images, const Viewport* viewp
 }
 
 void SpriteCheckBox::update() {
-    const bool was_hovered = std::exchange(_hovered, IsMouseIn());
+    const bool was_highlighted = std::exchange(_hovered, IsMouseIn()) || _checked;
     show(_hovered || _checked);
     if (!_hovered) return;
-    if (!was_hovered && enter_event) enter_event();
+    if (!was_highlighted && enter_event) enter_event();
     if (InputMgr::Instance().is_trigger() && click_event) click_event();
 }
 

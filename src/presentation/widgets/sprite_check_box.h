@@ -13,7 +13,7 @@ class SpriteCheckBox final : public ZSprite {
 public:
     SpriteCheckBox(const ButtonImages& images, const Viewport* viewport);
 
-    std::function<void()> enter_event;  // on the update in which it comes to be hovered
+    std::function<void()> enter_event;  // on the update in which a press turns it highlighted
     std::function<void()> click_event;
     std::function<void(bool checked)> check_event;
 

@@ -50,7 +50,8 @@ GameBuilder winding_game() {
             add(kRound, 1),
             if_(var(kRound) > 2, {say("enough"), break_loop()}),
             call(2),
-            if_(var(kRound) == 1, {mark("then"), say("first")}, {mark("else"), wait(2), say("second")}),
+            if_(var(kRound) == 1, {play_voice("Voice/morning.wav"), mark("then"), say("first")},
+                {mark("else"), wait(2), say("second")}),
             move_picture(1, 0).at_vars(kGold, kGold).zoom(150),
         }),
         mark("log"),
@@ -136,7 +137,8 @@ Ending read_on(TestPlayer& player, const std::function<void(const Ending&)>& aft
 
 // All that a load reads of a frame.
 std::string restored_part(const Json& frame) {
-    std::string text = frame["SystemDefine"].to_line() + frame["Canvas"].to_line() + frame["Music"].to_line();
+    std::string text = frame["SystemDefine"].to_line() + frame["Canvas"].to_line() +
+                       frame["Music"].to_line() + frame["RePlay"].to_line();
     for (const Json* level = &frame["Logic"]; (*level)["Pos"].text(); level = &(*level)["Substory"]) {
         for (const char* const key : {"StoryId", "Pos", "IndentStack"}) text += (*level)[key].to_line();
     }

@@ -133,7 +133,7 @@ TEST(Settings, TheFullScreenBoxOnlyClicks) {
     player.run_into_story();
 
     player.tap(kWindowed.centre());
-    EXPECT_THAT(heard(player), Is(kMoveSound));  // it was checked already
+    EXPECT_THAT(heard(player), Is(kNoSound));  // it was checked, and so highlighted, already
     player.tap(kFullScreen.centre());
     EXPECT_THAT(heard(player), Is(kClickSound));
     EXPECT_TRUE(is_checked(player, kFullScreen));
