@@ -17,6 +17,7 @@ void InputMgr::onMouseDown(Vec2 point) {
 void InputMgr::onMouseUp(Vec2 point) {
     _is_press = false;
     _mouse = kParked;
+    _owner = nullptr;
     _gesture_kind_tmp = classify(_drag_start, point);
 }
 
@@ -33,6 +34,10 @@ void InputMgr::update_status() {
 void InputMgr::set_gesture_enable(bool enable) {
     if (_gesture_enable && !enable) _gesture_kind = Swipe::None;
     _gesture_enable = enable;
+}
+
+void InputMgr::claim(const void* owner) {
+    if (is_trigger()) _owner = owner;
 }
 
 bool InputMgr::HitTestRect(const Rect& area) const {

@@ -49,16 +49,33 @@ void SpriteButton::show_at(Vec2 position) {
     set_visible(true);
 }
 
+void SpriteButton::set_selecting(bool selecting) {
+    _selecting = selecting;
+    show_state();
+}
+
 void SpriteButton::update() {
-    _mouse_on = _hit_test == HitTest::OpaquePixels ? _sp_back.IsSelectedWithOpacity() : _sp_back.IsMouseIn();
-    const BitmapPtr& target = selecting || _mouse_on ? _images.b : _images.a;
-    if (!_sp_back.visible() || _sp_back.bitmap() == target) return;
-    _sp_back.set_bitmap(target);
-    if (target == _images.b && enter_event) enter_event();
+    _mouse_on = InputMgr::Instance().is_free_for(this) && is_pressed_on();
+    if (show_state() && enter_event) enter_event();
 }
 
 bool SpriteButton::is_clicked() const {
-    return _mouse_on && InputMgr::Instance().is_trigger();
+    return _mouse_on && InputMgr::Instance().is_trigger_for(this);
+}
+
+void SpriteButton::claim_press() {
+    if (is_pressed_on()) InputMgr::Instance().claim(this);
+}
+
+bool SpriteButton::is_pressed_on() const {
+    return _hit_test == HitTest::OpaquePixels ? _sp_back.IsSelectedWithOpacity() : _sp_back.IsMouseIn();
+}
+
+bool SpriteButton::show_state() {
+    const BitmapPtr& target = _selecting || _mouse_on ? _images.b : _images.a;
+    if (!_sp_back.visible() || _sp_back.bitmap() == target) return false;
+    _sp_back.set_bitmap(target);
+    return target == _images.b;
 }
 
 void SpriteButton::cancel_select() {
