@@ -55,6 +55,9 @@ inline constexpr Spot kServe{660, 434, kPill};
 // The text log's button is the sample's, in the column of the player's own.
 inline constexpr Spot kMenuButton{900, 28, {48, 48}};
 inline constexpr Spot kLogButton{900, 108, {48, 48}};
+inline constexpr Spot kAutoButton{900, 188, {48, 48}};
 inline constexpr Spot kScriptButton{900, 268, {48, 48}};
+// Pip's light, once she has come.
+inline constexpr Spot kLightBadge{20, 28, {48, 48}};
 
 }  // namespace avg::sample

@@ -302,8 +302,8 @@ Script farewell() {
 
 packer::FloatButton light_badge() {
     using packer::ElementKind;
-    return {.x = 20,
-            .y = 28,
+    return {.x = kLightBadge.x,
+            .y = kLightBadge.y,
             .element_list = {
                 {.image = "light_badge.png"},
                 // Beside the picture.

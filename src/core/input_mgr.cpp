@@ -23,6 +23,7 @@ void InputMgr::onMouseUp(Vec2 point) {
     _is_press = false;
     _mouse = kParked;
     _press_swiped = _press_swiped || classify(_press_start, point) != Swipe::None;
+    _owner = nullptr;
     _gesture_kind_tmp = classify(_drag_start, point);
 }
 
@@ -35,7 +36,7 @@ void InputMgr::onMouseMove(Vec2 point) {
 void InputMgr::update_status() {
     _vk_last_repeat_count = _vk_repeat_count;
     _vk_repeat_count = _is_press ? std::min(_vk_repeat_count + 1, MAGIC_COUNT_REPEAT) : 0;
-    if (is_trigger()) ++_presses;
+    if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) ++_presses;
     _gesture_kind = std::exchange(_gesture_kind_tmp, Swipe::None);
     _wheel_delta = std::exchange(_wheel_delta_tmp, 0);
 }
@@ -43,6 +44,10 @@ void InputMgr::update_status() {
 void InputMgr::set_gesture_enable(bool enable) {
     if (_gesture_enable && !enable) _gesture_kind = Swipe::None;
     _gesture_enable = enable;
+}
+
+void InputMgr::claim(const void* owner) {
+    if (is_trigger()) _owner = owner;
 }
 
 bool InputMgr::HitTestRect(const Rect& area) const {

@@ -18,8 +18,12 @@ public:
     // Once a tick, before the module's update: counts the press and latches the swipe and the wheel.
     void update_status();
 
-    // The first tick of a press.
-    bool is_trigger() const { return _vk_repeat_count == MAGIC_COUNT_TRIGGER; }
+    // The first tick of a press that nothing has claimed.
+    bool is_trigger() const { return is_trigger_for(nullptr); }
+    // The first tick of a press that nothing else has claimed.
+    bool is_trigger_for(const void* owner) const {
+        return _vk_repeat_count == MAGIC_COUNT_TRIGGER && is_free_for(owner);
+    }
     bool is_press() const { return _vk_repeat_count > MAGIC_COUNT_PRESS; }
     // The first tick after a press.
     bool is_release() const { return !is_press() && _vk_last_repeat_count > MAGIC_COUNT_PRESS; }
@@ -42,6 +46,13 @@ public:
         return is_scroll_down() || is_move_down() ? 1 : 0;
     }
     void set_gesture_enable(bool enable);
+
+    // In the first tick of a press, a button that it lands on can take it. Until its release the press is
+    // then that button's alone: nothing else sees it trigger, and holding it does not turn on fast reading.
+    void claim(const void* owner);
+    bool is_claimed() const { return _owner != nullptr; }
+    // Whether nothing else has claimed the press, if there is one.
+    bool is_free_for(const void* owner) const { return !_owner || _owner == owner; }
 
     bool isPress() const { return _is_press; }
     // Whether the pointer is pressed strictly inside an area given in design units.
@@ -68,6 +79,7 @@ private:
     Vec2 _mouse = kParked;
     Vec2 _press_start;
     bool _press_swiped = false;
+    const void* _owner = nullptr;  // what has claimed the press; only ever compared
 
     bool _gesture_enable = true;
     Vec2 _drag_start;

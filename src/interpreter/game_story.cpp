@@ -65,7 +65,7 @@ GameStory::~GameStory() {
 void GameStory::run_at_once(const EventList& script) {
     GameStory interpreter(script);
     interpreter._mode = Mode::AtOnce;
-    // One tap runs a list for each floating element under it, and there may be hundreds.
+    // A floating button's list, and the preload of a custom screen that it opens, run in the same tick.
     int& spent_in_tick = GameTemp::Instance().events_run_at_once;
     const int budget = std::min(kEventsPerTick, kListsPerTick * kEventsPerTick - spent_in_tick);
     interpreter._budget = budget;

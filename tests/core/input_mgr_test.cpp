@@ -57,6 +57,31 @@ TEST(InputMgr, WhatHappensBetweenTwoTicksIsNotCounted) {
     EXPECT_EQ(count(input, 1), "h");
 }
 
+TEST(InputMgr, AClaimedPressTriggersOnlyForItsOwnerUntilItsRelease) {
+    const int first = 0;
+    const int second = 0;
+    InputMgr input;
+    input.onMouseDown(kStart);
+    input.update_status();
+    input.claim(&first);
+    input.claim(&second);
+    EXPECT_TRUE(input.is_trigger_for(&first));
+    EXPECT_FALSE(input.is_trigger_for(&second));
+    EXPECT_FALSE(input.is_trigger());
+    EXPECT_TRUE(input.is_press());
+    input.update_status();
+    EXPECT_TRUE(input.is_claimed());
+
+    input.onMouseUp(kStart);
+    EXPECT_FALSE(input.is_claimed());
+    input.update_status();
+    input.onMouseDown(kStart);
+    input.update_status();
+    input.update_status();
+    input.claim(&first);  // too late for this press
+    EXPECT_FALSE(input.is_claimed());
+}
+
 TEST(InputMgr, ASwipeIsLongerThanTwentyPixelsAndLastsOneTick) {
     // A list scrolls against the finger, so a drag toward the bottom is "up".
     const std::vector<std::pair<Vec2, std::string_view>> cases{

@@ -8,6 +8,7 @@
 
 #include "core/resources/resource_map.h"
 #include "gamedata/data_game.h"
+#include "presentation/language/z_language.h"
 #include "presentation/text/system_font.h"
 #include "sample/sample_game.h"
 #include "scenes/message/window_message.h"
@@ -185,7 +186,8 @@ TEST_F(Sample, EveryLineFitsItsBoxInBothScripts) {
     for (const Route& route : kRoutes) play(route);
     for (const Route& route : kRoutes) {
         start();
-        tap(kScriptButton);
+        // The script carries over from one game to the next.
+        if (!ZLanguage::isSTC) tap(kScriptButton);
         read_snowfall(route);
         read_the_rest(route);
     }

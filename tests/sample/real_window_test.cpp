@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "gamedata/constant.h"
+#include "interpreter/state/game_system.h"
 #include "packer/script.h"
 #include "sample/sample_game.h"
 #include "sample/virtual_desktop.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr Spot kWholeScreen{0, 0, {960, 540}};
 constexpr Spot kMessageBox{20, 394, {920, 132}};
+// The column of the player's own buttons.
+constexpr Spot kSwitches{900, 28, {48, 288}};
 // More than the sample takes to come to rest after any click.
 constexpr int kTicksToRest = 400;
 
@@ -101,13 +104,14 @@ void RealWindow::play_save_quit_and_load() {
     while (twin.message()) click_and_wait(kMessageBox);
     ASSERT_TRUE(twin.is_choosing());
     click_and_wait(kChoices[1]);
+    const std::string saved_at = twin.message().value_or("");
+    ASSERT_THAT(saved_at, testing::HasSubstr("No good"));
 
     click_and_wait(kMenuButton, kMenuButtons[kMenuSave]);
     click_and_wait(kMenuButtons[kMenuSave], kClose);
     click(kSaveSlots[2]);
     click_and_wait(kClose);
-    const std::string saved_at = twin.message().value_or("");
-    ASSERT_THAT(saved_at, testing::HasSubstr("Never mind"));
+    ASSERT_EQ(twin.message(), saved_at);
 
     click_and_wait(kMenuButton, kMenuButtons[kMenuSettings]);
     click_and_wait(kMenuButtons[kMenuSettings], kClose);
@@ -183,6 +187,52 @@ TEST_F(RealWindowOnACustomScreen, ALoadReopensTheScreenThatTheSaveScreenWasOpene
     EXPECT_FALSE(twin.message());
     click_and_wait(kPourButton);
     EXPECT_EQ(twin.message(), "Thank you.");
+}
+
+TEST_F(RealWindow, ButtonsTakeTheirClicksAloneAndShowWhatTheySwitch) {
+    const auto reads_automatically = [] { return GameSystem::Instance().auto_; };
+    launch();
+    click_and_wait(kTitleButtons[kTitleStart]);
+    while (twin.message().value_or("").find("last spark") == std::string::npos) click_and_wait(kMessageBox);
+    const std::optional<std::string> line = twin.message();
+
+    for (const Spot spot : {kLightBadge, kScriptButton, kScriptButton}) {
+        click_and_wait(spot);
+        EXPECT_EQ(twin.message(), line);
+    }
+    // Automatic reading would go on to the next line while the window comes to rest.
+    click(kAutoButton);
+    click_and_wait(kAutoButton);
+    click_and_wait(kMenuButton, kMenuButtons[kMenuResume]);
+    click_and_wait(kMenuButtons[kMenuResume]);
+    EXPECT_EQ(twin.message(), line);
+    EXPECT_FALSE(reads_automatically());
+
+    click_and_wait(kMenuButton, kMenuButtons[kMenuSave]);
+    click_and_wait(kMenuButtons[kMenuSave], kSwitches);
+    click(kSaveSlots[0]);
+    click_and_wait(kClose);
+    EXPECT_EQ(twin.message(), line);
+
+    // A choice waits whatever the switches say.
+    click_and_wait(kMessageBox);
+    ASSERT_TRUE(twin.is_choosing());
+    click_and_wait(kMenuButton, kMenuButtons[kMenuSettings]);
+    click_and_wait(kMenuButtons[kMenuSettings]);
+    click_and_wait(kAutoReading[0]);
+    click_and_wait(kClose);
+    EXPECT_TRUE(reads_automatically());
+    click_and_wait(kAutoButton);
+    EXPECT_FALSE(reads_automatically());
+    click_and_wait(kMenuButton, kMenuButtons[kMenuAuto]);
+    click_and_wait(kMenuButtons[kMenuAuto]);
+    EXPECT_TRUE(reads_automatically());
+
+    click_and_wait(kMenuButton, kMenuButtons[kMenuLoad]);
+    click_and_wait(kMenuButtons[kMenuLoad], kSwitches);
+    click_and_wait(kSaveSlots[0]);
+    EXPECT_EQ(twin.message(), line);
+    EXPECT_FALSE(reads_automatically());
     EXPECT_EQ(program->stop(SIGTERM), 0);
 }
 

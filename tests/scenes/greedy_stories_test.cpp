@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "core/resources/zo_cache.h"
+#include "gamedata/data_game.h"
+#include "interpreter/game_story.h"
 #include "interpreter/save/operation_frame.h"
 #include "support/machine/disk_files.h"
 #include "support/standard_game.h"
@@ -28,7 +30,7 @@ Script long_string() {
     return {set_string(0, "mm"), repeated(19, set_string(0, R"(\t[1]\t[1])"))};
 }
 
-// Floating elements that lie on top of each other, so that one tap runs `events` for each.
+// Floating elements that lie on top of each other. A tap runs `events` once.
 GameBuilder with_stacked_buttons(std::size_t count, const Script& events) {
     return standard_game()
         .picture("Graphics/Other/button.png", {20, 20}, kWhite)
@@ -74,12 +76,22 @@ TEST(GreedyStories, ALoopOfSavesWritesEachSlotOnceInAFrame) {
     EXPECT_THAT(player.log(), Contains(StartsWith("已存数目")).Times(4));
 }
 
+// A floating button's list and the preload of a custom screen that it opens run in the same tick, and a
+// game may find more ways to run many.
 TEST(GreedyStories, TheScriptsOfOneTickShareALimit) {
-    TestPlayer player{with_stacked_buttons(100, {add(0, 1), loop(comment(std::string(25'000, 'c')))})};
-    tap_stacked_buttons(player);
-    EXPECT_EQ(player.variable(0), 4);
+    TestPlayer player{standard_game()
+                          .story(1, loop(wait(1)))
+                          .story(2, {add(0, 1), loop(comment(std::string(25'000, 'c')))})};
+    player.run_into_story();
+    const EventList& endless = DataGame::Instance().getStoryFromId(2)->events;
+    const auto run_a_hundred = [&] {
+        for (int list = 0; list < 100; ++list) GameStory::run_at_once(endless);
+    };
 
-    player.tap({10, 10});
+    run_a_hundred();
+    EXPECT_EQ(player.variable(0), 4);
+    player.tick();
+    run_a_hundred();
     EXPECT_EQ(player.variable(0), 8);
 }
 

@@ -68,7 +68,10 @@ void MainCameraController::read_pointer(const PointerState& pointer) {
         _input.onMouseUp(pointer.position);
     }
     _input.onMouseMove(pointer.position);
-    if (_input.isPress() && now - _timelost > kLongPress) GameSystem::Instance().fast = true;
+    // A press that a button has taken is no long press of the story's.
+    if (_input.isPress() && !_input.is_claimed() && now - _timelost > kLongPress) {
+        GameSystem::Instance().fast = true;
+    }
 }
 
 void MainCameraController::GameUpdate() {

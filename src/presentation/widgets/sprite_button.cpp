@@ -53,17 +53,34 @@ void SpriteButton::set_pictures_drawn(bool drawn) {
     _sp_back.set_opacity(drawn ? 255 : 0);
 }
 
+void SpriteButton::set_selecting(bool selecting) {
+    _selecting = selecting;
+    show_state();
+}
+
 void SpriteButton::update() {
-    _mouse_on = _hit_test == HitTest::OpaquePixels ? _sp_back.IsSelectedWithOpacity() : _sp_back.IsMouseIn();
+    _mouse_on = InputMgr::Instance().is_free_for(this) && is_pressed_on();
     _tap.update(_mouse_on);
-    const BitmapPtr& target = selecting || _mouse_on ? _images.b : _images.a;
-    if (!_sp_back.visible() || _sp_back.bitmap() == target) return;
-    _sp_back.set_bitmap(target);
-    if (target == _images.b && enter_event) enter_event();
+    if (show_state() && enter_event) enter_event();
 }
 
 bool SpriteButton::is_clicked() const {
-    return _mouse_on && InputMgr::Instance().is_trigger();
+    return _mouse_on && InputMgr::Instance().is_trigger_for(this);
+}
+
+void SpriteButton::claim_press() {
+    if (is_pressed_on()) InputMgr::Instance().claim(this);
+}
+
+bool SpriteButton::is_pressed_on() const {
+    return _hit_test == HitTest::OpaquePixels ? _sp_back.IsSelectedWithOpacity() : _sp_back.IsMouseIn();
+}
+
+bool SpriteButton::show_state() {
+    const BitmapPtr& target = _selecting || _mouse_on ? _images.b : _images.a;
+    if (!_sp_back.visible() || _sp_back.bitmap() == target) return false;
+    _sp_back.set_bitmap(target);
+    return target == _images.b;
 }
 
 void SpriteButton::cancel_select() {

@@ -13,7 +13,8 @@ namespace avg {
 enum class HitTest { Rectangle, OpaquePixels };
 
 // A picture button with a label layer above it. It starts hidden. Like every widget it is hovered only while
-// the pointer is pressed on it, and only as of its last update.
+// the pointer is pressed on it, and only as of its last update; a press that another has claimed passes it
+// by.
 class SpriteButton {
 public:
     SpriteButton(ButtonImages images, HitTest hit_test, const Viewport* viewport = nullptr);
@@ -22,8 +23,6 @@ public:
     std::function<void()> enter_event;
     // The owner's value for this button.
     int extra = 0;
-    // Shows the second picture whatever the pointer does.
-    bool selecting = false;
 
     // Draws the text, centred, as far as its first "/c0c0/".
     void set_label(std::string_view showstr);
@@ -37,6 +36,8 @@ public:
     // A button whose pictures are not drawn still takes the pointer on them: for one that lies over what it
     // stands for.
     void set_pictures_drawn(bool drawn);
+    // Shows the second picture whatever the pointer does, as a switch that is on.
+    void set_selecting(bool selecting);
 
     // The label layer, for owners that draw on it themselves.
     ZSprite& draw_sprite() { return _sp_draw; }
@@ -44,19 +45,26 @@ public:
 
     void update();
     bool is_selected() const { return _mouse_on; }
-    // Hovered in the first tick of a press.
+    // Hovered in the first tick of a press that nothing else has claimed.
     bool is_clicked() const;
     // Hovered in the first tick of a press that has just ended as a tap.
     bool is_tapped() const { return _tap.is_done(); }
     void cancel_select();
+    // Takes a press that begins on it in this tick, so that nothing under it sees the press.
+    void claim_press();
 
 private:
+    bool is_pressed_on() const;
+    // Answers whether it turned to its second picture.
+    bool show_state();
+
     ButtonImages _images;
     HitTest _hit_test;
     ZSprite _sp_back;
     ZSprite _sp_draw;
     bool _mouse_on = false;
     Tap _tap;
+    bool _selecting = false;
 };
 
 // Updates the buttons in order until one is hovered, and answers that one or null. Where buttons overlap,

@@ -14,6 +14,8 @@ class SpriteFloatButton {
 public:
     SpriteFloatButton(const FloatButtonItemData& data, const FloatButtonData& group);
 
+    // Takes a press that lands on its hit button, before anything under it can see the press.
+    void claim_press() { _btn.claim_press(); }
     void update();
     // Shows what its variable now holds, and takes no tap.
     void refresh();

@@ -144,8 +144,10 @@ void WindowMessage::update_typing() {
 }
 
 void WindowMessage::update_end_wait() {
-    if (_typing->auto_wait_count > 0) --_typing->auto_wait_count;
-    const bool was_read = GameSystem::Instance().auto_ && _typing->auto_wait_count == 0;
+    // Automatic reading gives a line its whole wait from the moment that it is switched on.
+    const bool is_auto = GameSystem::Instance().auto_;
+    if (is_auto && _typing->auto_wait_count > 0) --_typing->auto_wait_count;
+    const bool was_read = is_auto && _typing->auto_wait_count == 0;
     if (was_read || is_hurried() || _typing->auto_end) dismiss();
 }
 

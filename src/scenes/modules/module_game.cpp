@@ -47,6 +47,7 @@ void ModuleGame::Update() {
         _win_custom_ui.reset();
         _update_proc = &ModuleGame::update_loading;
     }
+    if (_system_buttons) _system_buttons->show(!is_window_open());
 }
 
 void ModuleGame::Destroy() {
@@ -94,6 +95,8 @@ void ModuleGame::update_init() {
 
 void ModuleGame::update_normal() {
     GameTemp& temp = GameTemp::Instance();
+    // A press on a system button is its alone, though the buttons are served after the story.
+    _system_buttons->claim_press();
     // Both a floating button and the story can start a load.
     SpritesetScreen::Instance().update();
     if (temp.is_loading()) return;
@@ -164,6 +167,12 @@ void ModuleGame::update_custom_ui() {
         }
         temp.call_menu_id = GameTemp::kNoMenuRequest;
     }
+}
+
+// A menu, a system window or a custom screen covers the story.
+bool ModuleGame::is_window_open() const {
+    return _win_custom_ui || _update_proc == &ModuleGame::update_gamemenu ||
+           _update_proc == &ModuleGame::update_window;
 }
 
 // An interpreter's request takes one tick, in which nothing else happens.

@@ -51,6 +51,7 @@ private:
     void wait_screenshot() {}
     void update_custom_ui();
 
+    bool is_window_open() const;
     bool hold_for_request(bool was_served);
     bool can_open(int menu_id);
     void dispatch(int menu_id);

@@ -20,7 +20,6 @@ ButtonImages images_of(const PicturePtr& idle, const PicturePtr& highlighted) {
 void place(SpriteButton& button, int y) {
     button.set_z(1000);
     button.set_position(point_at(design_size().width - 60, y));
-    button.set_visible(DataGame::Instance().system.show_system_menu);
 }
 
 bool update_clicked(SpriteButton& button) {
@@ -28,8 +27,8 @@ bool update_clicked(SpriteButton& button) {
     return button.is_clicked();
 }
 
-void flip(SpriteButton& button, bool& setting, std::string_view when_on, std::string_view when_off) {
-    setting = button.selecting = !button.selecting;
+void flip(bool& setting, std::string_view when_on, std::string_view when_off) {
+    setting = !setting;
     Toast::Show(ZLanguage::Convert(setting ? when_on : when_off));
 }
 
@@ -43,16 +42,29 @@ SystemButtons::SystemButtons()
     place(_btn_game_menu, 28);
     place(_btn_autoplay_menu, 188);
     place(_btn_language_menu, 268);
+    show(true);
+}
+
+void SystemButtons::claim_press() {
+    for (SpriteButton* const button : buttons()) button->claim_press();
 }
 
 bool SystemButtons::update() {
     if (update_clicked(_btn_game_menu)) return true;
     if (update_clicked(_btn_autoplay_menu)) {
-        flip(_btn_autoplay_menu, GameSystem::Instance().auto_, "启动自动阅读", "关闭自动阅读");
+        flip(GameSystem::Instance().auto_, "启动自动阅读", "关闭自动阅读");
     } else if (update_clicked(_btn_language_menu)) {
-        flip(_btn_language_menu, ZLanguage::isSTC, "切换语言为繁体", "切换语言为简体");
+        flip(ZLanguage::isSTC, "切换语言为繁体", "切换语言为简体");
     }
     return false;
+}
+
+void SystemButtons::show(bool over_story) {
+    const bool shown = over_story && DataGame::Instance().system.show_system_menu;
+    for (SpriteButton* const button : buttons()) button->set_visible(shown);
+    // A hidden button keeps its picture, so the switches are set once they show.
+    _btn_autoplay_menu.set_selecting(GameSystem::Instance().auto_);
+    _btn_language_menu.set_selecting(ZLanguage::isSTC);
 }
 
 }  // namespace avg

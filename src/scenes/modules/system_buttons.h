@@ -1,20 +1,31 @@
 #pragma once
 
+#include <array>
+
 #include "presentation/viewport.h"
 #include "presentation/widgets/sprite_button.h"
 
 namespace avg {
 
-// The player's own three buttons at the right edge: the game menu, automatic reading and the script. The two
-// switches keep a state of their own, which starts off with each game.
+// The player's own three buttons at the right edge: the game menu, automatic reading and the script. They
+// belong to the story, and each switch shows the state that it controls, whatever changed it.
 class SystemButtons {
 public:
     SystemButtons();
 
+    // Takes a press that lands on one of them, before the story can see it.
+    void claim_press();
     // Serves a click on a switch, and answers whether the game menu was asked for.
     [[nodiscard]] bool update();
+    // Shows them only over the story. Called once a tick, after whatever may have changed a switch's state.
+    void show(bool over_story);
 
 private:
+    // In the order in which they take a press.
+    std::array<SpriteButton*, 3> buttons() {
+        return {&_btn_game_menu, &_btn_autoplay_menu, &_btn_language_menu};
+    }
+
     Viewport _menu_viewport;
     SpriteButton _btn_game_menu;
     SpriteButton _btn_autoplay_menu;

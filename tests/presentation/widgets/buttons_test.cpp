@@ -108,7 +108,7 @@ TEST_F(ButtonTest, IsTappedByAPressThatBeganOnItAndDidNotBecomeASwipe) {
 TEST_F(ButtonTest, ASelectingButtonStaysLitWithoutEnteringAgain) {
     SpriteButton button(images, HitTest::Rectangle);
     button.show_at({});
-    button.selecting = true;
+    button.set_selecting(true);
     hold(button);
     button.enter_event = [] { ADD_FAILURE(); };
 

@@ -65,6 +65,37 @@ TEST(FloatingButtons, EveryElementRunsTheGroupsEventsAndShowsTheirResultAtOnce) 
     EXPECT_EQ(player.variable(kGold), 40);
 }
 
+TEST(FloatingButtons, TakeATapFromWhatLiesUnderThem) {
+    constexpr int kChosen = 1;
+    // The second group covers the first one's right half, and the third the top of the choice's button.
+    constexpr skin::Box kPlate{0, 200, 960, 60};
+    constexpr Vec2 kOnBoth{300, 250};
+    constexpr Vec2 kOnChoiceAlone{300, 280};
+    packer::FloatButton second = group({{.image = "blue"}}, add(kGold, 10));
+    second.x += kFirst.width / 2;
+    GameBuilder game = game_of(group({{.image = "red"}, {.image = "red"}}, add(kGold, 1)),
+                               choice({{"on", set(kChosen, 1)}}));
+    add_other(game, "plate", kPlate, kPureGreen);
+    TestPlayer player{game.float_button(second).float_button(
+        {.x = kPlate.x, .y = kPlate.y, .element_list = {{.image = "plate"}}, .event_list = add(kGold, 100)})};
+    player.run_into_story(3);
+    ASSERT_TRUE(player.is_choosing());
+    ASSERT_EQ(player.pixel(kOnChoiceAlone), kChoiceButton.color());
+
+    player.tap(kFirst.along(0.25F));
+    EXPECT_EQ(player.variable(kGold), 1);
+    player.tap(kFirst.along(0.75F));
+    EXPECT_EQ(player.variable(kGold), 11);
+    player.press(kOnBoth);
+    player.tick();
+    EXPECT_EQ(player.pixel(kOnChoiceAlone), kChoiceButton.color());
+    player.release(kOnBoth);
+    player.tick();
+    EXPECT_EQ(player.variable(kGold), 111);
+    EXPECT_TRUE(player.is_choosing());
+    EXPECT_EQ(player.variable(kChosen), 0);
+}
+
 TEST(FloatingButtons, APictureThatChangesStaysUnderTheElementsAfterIt) {
     TestPlayer player{game_of(group({{.isStrImage = true}, {.x = 30, .image = "blue"}}, {}),
                               {set_string(0, "red"), loop(wait(1))})};

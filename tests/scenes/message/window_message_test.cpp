@@ -151,12 +151,16 @@ TEST(AutomaticReading, DismissesAMessage120TicksAfterItsLastCharacter) {
     EXPECT_EQ(reader.dismissed(), 5);
 }
 
-TEST(AutomaticReading, CountsTheTimeThatAMessageWaitedBeforeItWasSwitchedOn) {
-    for (const auto& [waited, left] : {std::pair{50, 70}, {500, 1}}) {
+TEST(AutomaticReading, GivesAMessageItsWholeWaitFromWhenItIsSwitchedOn) {
+    for (const int waited : {50, 500}) {
         Reader reader({say("a")});
         reader.tick(2 + waited);
         GameSystem::Instance().auto_ = true;
-        EXPECT_EQ(reader.ticks_to_dismissal(), left);
+        reader.tick(60);
+        GameSystem::Instance().auto_ = false;
+        reader.tick(100);
+        GameSystem::Instance().auto_ = true;
+        EXPECT_EQ(reader.ticks_to_dismissal(), 60);
     }
 }
 

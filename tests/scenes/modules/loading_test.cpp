@@ -395,7 +395,7 @@ TEST(LoadingFloatingButtons, AreAsTheyWereSaved) {
     TestPlayer player{
         with_pictures({set(kGold, 42), say("parked"), show_float_buttons(true), say("shown"), jump(2, kFade)})
             .story(2, say("later"))
-            .float_button({.element_list = {{.image = "red.png"}, counter}})};
+            .float_button({.x = 20, .y = 20, .element_list = {{.image = "red.png"}, counter}})};
     player.play_until_message("parked");
     player.save(0);
     player.play_until_message("shown");

@@ -162,7 +162,7 @@ TEST(Title, QuitsAfterAFadeOf30Ticks) {
 TEST(Title, ManyGamesLeaveNothingBehindOnTheCanvas) {
     constexpr Button kButton{{0, 0, 400, 48}};
     TestPlayer player{with_system_buttons(titled_game())
-                          .float_button({.element_list = {{.ctype = packer::ElementKind::String}}})
+                          .float_button({.x = 500, .element_list = {{.ctype = packer::ElementKind::String}}})
                           .custom_screen({.controls = {{.click_events = menu(Constant::MENUID_SETTING)},
                                                        {.ctype = packer::ControlKind::String, .y = 100},
                                                        {.ctype = packer::ControlKind::Bar}}})

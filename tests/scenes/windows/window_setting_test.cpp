@@ -108,7 +108,7 @@ TEST(Settings, TheAutomaticReadingPairShowsThePresentState) {
     player.tap(kAutoOn.centre());
     player.tap(kClose.centre());
     player.tick(150);
-    EXPECT_EQ(player.message(), "three");
+    EXPECT_EQ(player.message(), "two");
 }
 
 TEST(Settings, ABoxHeldDownSoundsTheCursorOnlyAsItLightsUp) {
