@@ -62,6 +62,8 @@ void ModuleGame::process_loadgame(const SavedGame& savedata) {
     if (const auto question = savedata.last_message()) story.recall_question(*question);
     _win_playback->set_play_text(savedata.replay);
 
+    // A line that was still speaking belongs to the game that was left.
+    Audio::voice_stop();
     Audio::bgm_stop();
     // The reader's volume is in the channel's factor already.
     if (!savedata.bgm.empty()) {

@@ -301,6 +301,21 @@ TEST(LoadingVoices, AMessageSpeaksAgainWithItsVoiceAndNothingRunsTwice) {
     }
 }
 
+TEST(LoadingVoices, AVoiceOfTheGameThatWasLeftFallsSilent) {
+    constexpr float kVoiceLevel = 0.25F;
+    TestPlayer player{with_pictures({say("quiet"), play_voice("voice.wav"), say("voiced")})
+                          .resource("Audio/voice.wav", packer::constant_wav(kVoiceLevel, 5))};
+    player.play_until_message("quiet");
+    player.save(0);
+    player.play_until_message("voiced");
+    player.tick();
+    ASSERT_THAT(player.sound_level(), Level(kVoiceLevel));
+
+    player.load(0);
+    player.tick();
+    EXPECT_THAT(player.sound_level(), Level(0));
+}
+
 TEST(LoadingPictures, TheSpeakersEmphasisIsNotSavedAndEndsWithItsMessage) {
     TestPlayer player{with_pictures({red(5), say("here").shaking(5), wait(1), say("after")})};
     save_restart_and_load(player);
