@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "core/support/numbers.h"
@@ -71,14 +70,15 @@ bool GameStory::inst_showtext_start() {
 // story that jumped here, or that was called above the choice, is not found.
 void GameStory::recall_question(std::string_view last_message) const {
     if (_mode != Mode::Story) return;
-    std::vector<const GameStory*> levels;
+    std::vector<const GameStory*> levels;  // the innermost first
     for (const GameStory* level = this; level; level = level->_sub_story.get()) levels.push_back(level);
-    const GameStory& innermost = *levels.back();
+    std::ranges::reverse(levels);
+    const GameStory& innermost = *levels.front();
     const Event* const resumed = innermost._events->Item(innermost._curr_event_index);
     if (!resumed || !is_choice(resumed->code)) return;
 
     // Above a caller's resume point stands its call.
-    for (int below = 1; const GameStory* const level : std::views::reverse(levels)) {
+    for (int below = 1; const GameStory* const level : levels) {
         const int last = std::min(level->_curr_event_index - below, level->_events->Count() - 1);
         for (int index = last; index >= 0; --index) {
             const Event& event = *level->_events->Item(index);

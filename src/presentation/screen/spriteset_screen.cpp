@@ -1,7 +1,7 @@
 #include "presentation/screen/spriteset_screen.h"
 
+#include <algorithm>
 #include <deque>
-#include <ranges>
 #include <utility>
 
 #include "core/config/ex.h"
@@ -70,7 +70,8 @@ void SpritesetScreen::update() {
     GameSystem& system = GameSystem::Instance();
     // A press on a floating button is its alone, though the buttons are served last. The one drawn on top
     // takes it.
-    for (SpriteFloatButton& button : std::views::reverse(_parts->floatbtn_list)) button.claim_press();
+    std::for_each(_parts->floatbtn_list.rbegin(), _parts->floatbtn_list.rend(),
+                  [](SpriteFloatButton& button) { button.claim_press(); });
     _parts->pictures.update(system.IsFastRunMode());
     _parts->win_msg.update();
     _parts->image_choice.update();
