@@ -23,7 +23,6 @@ void InputMgr::onMouseUp(Vec2 point) {
     _is_press = false;
     _mouse = kParked;
     _press_swiped = _press_swiped || classify(_press_start, point) != Swipe::None;
-    _owner = nullptr;
     _gesture_kind_tmp = classify(_drag_start, point);
 }
 
@@ -36,6 +35,9 @@ void InputMgr::onMouseMove(Vec2 point) {
 void InputMgr::update_status() {
     _vk_last_repeat_count = _vk_repeat_count;
     _vk_repeat_count = _is_press ? std::min(_vk_repeat_count + 1, MAGIC_COUNT_REPEAT) : 0;
+    // A claim lasts as long as the press that the ticks see, however often the finger was lifted between
+    // them.
+    if (_vk_repeat_count == 0) _owner = nullptr;
     if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) ++_presses;
     _gesture_kind = std::exchange(_gesture_kind_tmp, Swipe::None);
     _wheel_delta = std::exchange(_wheel_delta_tmp, 0);

@@ -71,10 +71,15 @@ TEST(InputMgr, AClaimedPressTriggersOnlyForItsOwnerUntilItsRelease) {
     EXPECT_TRUE(input.is_press());
     input.update_status();
     EXPECT_TRUE(input.is_claimed());
+    // Lifted and pressed again between two ticks, the finger holds the same press.
+    input.onMouseUp(kStart);
+    input.onMouseDown(kStart);
+    input.update_status();
+    EXPECT_TRUE(input.is_claimed());
 
     input.onMouseUp(kStart);
-    EXPECT_FALSE(input.is_claimed());
     input.update_status();
+    EXPECT_FALSE(input.is_claimed());
     input.onMouseDown(kStart);
     input.update_status();
     input.update_status();

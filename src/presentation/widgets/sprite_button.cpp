@@ -69,7 +69,8 @@ bool SpriteButton::is_clicked() const {
 }
 
 void SpriteButton::claim_press() {
-    if (is_pressed_on()) InputMgr::Instance().claim(this);
+    InputMgr& input = InputMgr::Instance();
+    if (input.is_trigger() && is_pressed_on()) input.claim(this);
 }
 
 bool SpriteButton::is_pressed_on() const {
@@ -84,7 +85,7 @@ bool SpriteButton::show_state() {
 }
 
 void SpriteButton::cancel_select() {
-    if (std::exchange(_mouse_on, false)) _sp_back.set_bitmap(_images.a);
+    if (std::exchange(_mouse_on, false)) show_state();
 }
 
 }  // namespace avg

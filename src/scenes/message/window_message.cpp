@@ -144,7 +144,8 @@ void WindowMessage::update_typing() {
 }
 
 void WindowMessage::update_end_wait() {
-    // Automatic reading gives a line its whole wait from the moment that it is switched on.
+    // The wait at a line's end runs only while automatic reading is on, so that switching it on leaves the
+    // reader the rest of that wait.
     const bool is_auto = GameSystem::Instance().auto_;
     if (is_auto && _typing->auto_wait_count > 0) --_typing->auto_wait_count;
     const bool was_read = is_auto && _typing->auto_wait_count == 0;

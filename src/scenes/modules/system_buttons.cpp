@@ -61,7 +61,11 @@ bool SystemButtons::update() {
 
 void SystemButtons::show(bool over_story) {
     const bool shown = over_story && DataGame::Instance().system.show_system_menu;
-    for (SpriteButton* const button : buttons()) button->set_visible(shown);
+    for (SpriteButton* const button : buttons()) {
+        // The press that opened a window leaves no light on its button, which a thumbnail would show.
+        if (!shown) button->cancel_select();
+        button->set_visible(shown);
+    }
     // A hidden button keeps its picture, so the switches are set once they show.
     _btn_autoplay_menu.set_selecting(GameSystem::Instance().auto_);
     _btn_language_menu.set_selecting(ZLanguage::isSTC);

@@ -151,7 +151,7 @@ TEST(AutomaticReading, DismissesAMessage120TicksAfterItsLastCharacter) {
     EXPECT_EQ(reader.dismissed(), 5);
 }
 
-TEST(AutomaticReading, GivesAMessageItsWholeWaitFromWhenItIsSwitchedOn) {
+TEST(AutomaticReading, CountsAMessagesWaitOnlyWhileItIsOn) {
     for (const int waited : {50, 500}) {
         Reader reader({say("a")});
         reader.tick(2 + waited);

@@ -142,6 +142,37 @@ TEST(SystemButtons, AndFloatingButtonsHeldDownDoNotReadFast) {
     }
 }
 
+TEST(SystemButtons, TakeTheirTapsFromTheStorysTouchConditionsToo) {
+    constexpr int kTouched = 1;
+    for (const Touch touch : {Touch::Held, Touch::JustPressed}) {
+        TestPlayer player{with_system_buttons(standard_game())
+                              .story(1, loop({if_(touching(kAutoSwitch.x, kAutoSwitch.y, kAutoSwitch.width,
+                                                           kAutoSwitch.height, touch),
+                                                  add(kTouched, 1)),
+                                              wait(1)}))};
+        player.run_into_story(2);
+        player.press(kAutoSwitch.centre());
+        player.tick(2);
+        player.release(kAutoSwitch.centre());
+        player.tick();
+        EXPECT_EQ(player.variable(kTouched), 0);
+        EXPECT_TRUE(GameSystem::Instance().auto_);
+    }
+}
+
+// The press that opened the menu leaves no light on ☰, which a save from the menu would show in its
+// thumbnail.
+TEST(SystemButtons, ComeBackUnlitFromTheMenu) {
+    TestPlayer player{idle_game()};
+    player.run_into_story(2);
+    const std::vector<Color> idle = drawn_in(player, kMenuSwitch);
+    player.tap(kMenuSwitch.centre());
+    player.press(kMenuBack.centre());
+    player.tick();
+    EXPECT_EQ(drawn_in(player, kMenuSwitch), idle);
+    player.release(kMenuBack.centre());
+}
+
 TEST(SystemButtons, RestUnseenWhileAWindowOrACustomScreenIsOpen) {
     struct Window {
         std::string_view name;
