@@ -74,7 +74,8 @@ GameBuilder game_for_saves() {
         .custom_screen({.loaded_events = {wait(5), back_to_game()},
                         .controls = {{.ctype = packer::ControlKind::String, .index = 1},
                                      {.ctype = packer::ControlKind::Bar, .index = 1, .max_index = 2}}})
-        .float_button({.element_list = {{.ctype = packer::ElementKind::String, .strIndex = 1}}});
+        // Away from where the idle taps land, which it would take from the story.
+        .float_button({.x = 500, .element_list = {{.ctype = packer::ElementKind::String, .strIndex = 1}}});
 }
 
 void use_small_window(TestPlayer& player) {
