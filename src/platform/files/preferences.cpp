@@ -66,7 +66,9 @@ void Preferences::end_frame() {
 
 bool Preferences::flush() {
     _save_requested = false;
-    if (_is_file_left_alone || _values == _stored) return true;
+    if (_is_file_left_alone) return true;
+    if (_before_write) _before_write();
+    if (_values == _stored) return true;
     const bool written = write_file();
     if (written) {
         _stored = _values;

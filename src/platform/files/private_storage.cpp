@@ -9,7 +9,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/files/disk.h"
@@ -22,41 +21,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTemporaryPrefix = ".replacing-";
 constexpr std::string_view kNew = "new";
 constexpr std::string_view kOld = "old";
-
-// An open file or folder. When opening has failed, so does every call.
-class Descriptor {
-public:
-    Descriptor(const fs::path& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-    ~Descriptor() {
-        if (is_open()) close(_number);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    bool is_open() const { return _number >= 0; }
-
-    bool write(ByteView bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t count = ::write(_number, bytes.data(), bytes.size());
-            if (count < 0 && errno == EINTR) continue;
-            if (count <= 0) return false;
-            bytes = bytes.subspan(static_cast<std::size_t>(count));
-        }
-        return true;
-    }
-
-    // EINVAL comes from a file system that has no way to sync, and there is no more to be done on it.
-    bool sync() const { return fsync(_number) == 0 || errno == EINVAL; }
-
-    // Waits for other processes to give up their lock. A file system without locks goes without.
-    void lock() const {
-        while (flock(_number, LOCK_EX) != 0 && errno == EINTR) {
-        }
-    }
-
-private:
-    int _number;
-};
 
 // Keeps a second player that uses the same folder out for as long as the object lives.
 class LockedFolder : public Descriptor {
@@ -104,9 +68,9 @@ FileContent PrivateStorage::read(std::string_view name, std::size_t max_bytes) c
     return read_file(_folder / name, max_bytes);
 }
 
-std::vector<std::string> PrivateStorage::file_names() const {
+std::optional<std::vector<std::string>> PrivateStorage::file_names() const {
     auto names = list_folder(_folder);
-    std::erase_if(names, is_temporary);
+    if (names) std::erase_if(*names, is_temporary);
     return names;
 }
 
@@ -134,9 +98,11 @@ std::optional<std::string> PrivateStorage::set_aside(std::string_view name) {
     const LockedFolder folder(_folder);
     if (!folder.is_open()) return std::nullopt;
     const auto numbered = [&](int number) { return fmt::format("{}.damaged-{}", name, number); };
+    // Without knowing every name, the one picked might be another file's.
     const auto taken = file_names();
+    if (!taken) return std::nullopt;
     int number = 1;
-    while (std::ranges::binary_search(taken, numbered(number))) ++number;
+    while (std::ranges::binary_search(*taken, numbered(number))) ++number;
     if (!move_file(_folder / name, _folder / numbered(number))) return std::nullopt;
     folder.sync();
     return numbered(number);
@@ -166,7 +132,7 @@ void PrivateStorage::roll_back(const File& file, std::size_t index) const {
 
 // Also those that a killed process has left. The folder must be locked.
 void PrivateStorage::remove_temporaries() const {
-    for (const std::string& name : list_folder(_folder)) {
+    for (const std::string& name : list_folder(_folder).value_or(std::vector<std::string>{})) {
         if (is_temporary(name)) unlink((_folder / name).c_str());
     }
 }

@@ -35,8 +35,8 @@ public:
     bool contains(std::string_view name) const;
     // The whole file, unless it has more than `max_bytes`.
     FileContent read(std::string_view name, std::size_t max_bytes) const;
-    // Sorted.
-    std::vector<std::string> file_names() const;
+    // Sorted; nothing when the folder cannot be listed.
+    std::optional<std::vector<std::string>> file_names() const;
 
     // Replaces the files in their order and has them on the disk when it answers true. When it answers
     // false, all of them are as they were.

@@ -99,6 +99,28 @@ TEST_F(PrivateStorageTest, ReadsAWholeFileOrSaysWhyNot) {
     EXPECT_LT(bytes_read_by_process() - read_before, 1 << 20);
 }
 
+TEST_F(PrivateStorageTest, ListsItsFilesOrSaysThatItCannot) {
+    put_file(folder / ".replacing-new-0", "left by a killed process");
+    EXPECT_THAT(storage.file_names(), testing::Optional(testing::ElementsAre("a", "c")));
+    EXPECT_THAT(list_folder(dir.path() / "empty"), testing::Eq(std::nullopt));
+    std::filesystem::create_directory(dir.path() / "empty");
+    EXPECT_THAT(list_folder(dir.path() / "empty"), testing::Optional(testing::IsEmpty()));
+
+    // Its files can still be opened by name, but not told apart from an empty folder by their names.
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    {
+        const ObeyedPermissions as_any_reader;
+        EXPECT_EQ(storage.file_names(), std::nullopt);
+        EXPECT_EQ(storage.set_aside("a"), std::nullopt);
+        EXPECT_TRUE(storage.read("a", 5));
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_EQ(
+        contents_of(folder),
+        (FolderContents{{".replacing-new-0", "left by a killed process"}, {"a", "old a"}, {"c", "old c"}}));
+}
+
 TEST_F(PrivateStorageTest, ReportsAWriteThatIsCutShort) {
     rlimit usual{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
@@ -117,7 +139,7 @@ TEST_F(PrivateStorageTest, AKilledProcessLeavesWholeFilesAndTheNextOneClearsUp) 
         return true;
     });
     EXPECT_EXIT(save(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_THAT(storage.file_names(), testing::ElementsAre("a", "c"));
+    EXPECT_THAT(storage.file_names().value(), testing::ElementsAre("a", "c"));
 
     const PrivateStorage restarted(folder);
     EXPECT_EQ(contents_of(folder), (FolderContents{{"a", "new a"}, {"c", "old c"}}));
