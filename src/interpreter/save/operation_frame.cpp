@@ -1,6 +1,7 @@
 #include "interpreter/save/operation_frame.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -100,18 +101,24 @@ void log_damaged(int index) {
     ZDebug::Log("The save in slot {} is damaged and cannot be loaded.", index);
 }
 
-bool write_files(int index, const std::string& frame, const PicturePtr& thumbnail) {
-    const Bytes png = thumbnail ? thumbnail->encode_png() : Bytes{};
-    std::vector<PrivateStorage::File> files;
-    if (thumbnail) files.push_back({thumbnail_file(index), png});
-    files.push_back({frame_file(index), as_bytes(frame)});
-    return Platform::Instance().storage().replace(files);
-}
-
 // A PNG takes a little over four bytes a pixel where it cannot pack them; twice that leaves room for what
 // else it may hold.
 std::size_t largest_thumbnail_file(PixelSize size) {
     return 8 * Picture::pixel_count(size) + (std::size_t{64} << 10);
+}
+
+bool write_files(int index, const std::string& frame, const PicturePtr& thumbnail) {
+    const Bytes png = thumbnail ? thumbnail->encode_png() : Bytes{};
+    std::vector<PrivateStorage::File> files;
+    if (thumbnail) {
+        // Those above what a slot shows are not read either.
+        const PixelSize largest = largest_thumbnail();
+        files.push_back({thumbnail_file(index), png,
+                         Picture::is_valid_size(largest) ? largest_thumbnail_file(largest)
+                                                         : std::numeric_limits<std::uintmax_t>::max()});
+    }
+    files.push_back({frame_file(index), as_bytes(frame), kMaxFrameBytes});
+    return Platform::Instance().storage().replace(files);
 }
 
 void register_thumbnail(int index, const PicturePtr& picture) {

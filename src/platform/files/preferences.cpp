@@ -99,7 +99,7 @@ bool Preferences::write_file() {
     for (const auto& [key, value] : _values) json.add(key, value);
     const std::string text = json.to_line() + '\n';
     if (text.size() > kMaxFileBytes) return false;
-    return _storage.replace(std::array{PrivateStorage::File{kFileName, as_bytes(text)}});
+    return _storage.replace(std::array{PrivateStorage::File{kFileName, as_bytes(text), kMaxFileBytes}});
 }
 
 bool Preferences::set_damaged_file_aside() {

@@ -28,11 +28,14 @@ public:
     explicit LockedFolder(const fs::path& folder) : Descriptor(folder, O_RDONLY | O_DIRECTORY) { lock(); }
 };
 
-// Gives the file, if there is one, a second name; where there are no hard links, a copy.
-bool keep_old(const fs::path& file, const fs::path& backup) {
+// Gives the file, if there is one, a second name; where there are no hard links, a copy, unless it is larger
+// than any whole one, which would cost as long to copy as it is large.
+bool keep_old(const fs::path& file, const fs::path& backup, std::uintmax_t largest) {
     if (link(file.c_str(), backup.c_str()) == 0 || errno == ENOENT) return true;
-    std::error_code ignored;
-    return fs::copy_file(file, backup, ignored) && Descriptor(backup, O_RDONLY).sync();
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (!error && size > largest) return true;
+    return fs::copy_file(file, backup, error) && Descriptor(backup, O_RDONLY).sync();
 }
 
 bool move_file(const fs::path& from, const fs::path& to) {
@@ -117,7 +120,8 @@ bool PrivateStorage::prepare(const File& file, std::size_t index) const {
     const Descriptor fresh(temporary(kNew, index), O_WRONLY | O_CREAT | O_EXCL);
     if (!fresh.is_open() || !allows(Step::Write, file.name) || !fresh.write(file.content)) return false;
     if (!allows(Step::Sync, file.name) || !fresh.sync()) return false;
-    return allows(Step::KeepOld, file.name) && keep_old(_folder / file.name, temporary(kOld, index));
+    return allows(Step::KeepOld, file.name) &&
+           keep_old(_folder / file.name, temporary(kOld, index), file.largest_old);
 }
 
 bool PrivateStorage::commit(const File& file, std::size_t index) const {

@@ -1,11 +1,13 @@
 #include "platform/files/private_storage.h"
 
+#include <array>
 #include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/machine/disk_files.h"
 #include "support/machine/temp_dir.h"
@@ -119,6 +121,33 @@ TEST_F(PrivateStorageTest, ListsItsFilesOrSaysThatItCannot) {
     EXPECT_EQ(
         contents_of(folder),
         (FolderContents{{".replacing-new-0", "left by a killed process"}, {"a", "old a"}, {"c", "old c"}}));
+}
+
+TEST_F(PrivateStorageTest, CopiesNoOldFileLargerThanItsKindWhereItCannotLinkIt) {
+    // Where links are guarded, another owner's file that the process may not write cannot be linked: it
+    // stands in for a file system without hard links.
+    constexpr uid_t kSomeoneElse = 4321;
+    constexpr std::uintmax_t kHuge = std::uintmax_t{32} << 20;
+    put_hollow_file(folder / "b", kHuge);
+    for (const char* name : {"a", "b"}) {
+        ASSERT_EQ(chown((folder / name).c_str(), kSomeoneElse, kSomeoneElse), 0);
+        std::filesystem::permissions(folder / name, std::filesystem::perms::owner_all |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+    }
+    const std::array files{PrivateStorage::File{"a", as_bytes("new a"), 5},
+                           PrivateStorage::File{"b", as_bytes("new b"), kHuge - 1}};
+    storage.set_step_gate([](Step step, std::string_view) { return step != Step::SyncFolder; });
+    {
+        const ObeyedPermissions as_any_owner;
+        if (link((folder / "a").c_str(), (dir.path() / "a").c_str()) == 0)
+            GTEST_SKIP() << "links are not guarded";
+        EXPECT_FALSE(storage.replace(files));
+        EXPECT_EQ(contents_of(folder), (FolderContents{{"a", "old a"}, {"c", "old c"}}));
+        storage.set_step_gate({});
+        EXPECT_TRUE(storage.replace(files));
+    }
+    EXPECT_EQ(contents_of(folder), (FolderContents{{"a", "new a"}, {"b", "new b"}, {"c", "old c"}}));
 }
 
 TEST_F(PrivateStorageTest, ReportsAWriteThatIsCutShort) {

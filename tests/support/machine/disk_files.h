@@ -65,13 +65,14 @@ inline std::uint64_t bytes_read_by_process() {
     throw std::runtime_error("/proc/self/io does not say what the process has read");
 }
 
-// For as long as the object lives, the thread that made it meets the permissions of files, also as root.
+// For as long as the object lives, the thread that made it meets the permissions and owners of files, also
+// as root.
 class ObeyedPermissions {
 public:
     ObeyedPermissions() {
         syscall(SYS_capget, &_header, _rights.data());
         auto fewer = _rights;
-        fewer[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        fewer[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH | 1U << CAP_FOWNER);
         syscall(SYS_capset, &_header, fewer.data());
     }
     ~ObeyedPermissions() { syscall(SYS_capset, &_header, _rights.data()); }
