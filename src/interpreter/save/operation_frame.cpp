@@ -1,6 +1,7 @@
 #include "interpreter/save/operation_frame.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -40,26 +41,35 @@ std::string thumbnail_file(int index) {
     return fmt::format("{}Screenshot{}", Ex::shortAlias, index);
 }
 
-std::set<int> slots_with_frames() {
+// The slot whose save is under way: the list names it before it has its frame.
+std::optional<int> slot_being_saved;
+
+// Nothing when the folder cannot be listed.
+std::optional<std::set<int>> slots_with_frames() {
+    const auto names = Platform::Instance().storage().file_names();
+    if (!names) return std::nullopt;
     std::set<int> slots;
     const std::string prefix = frame_file_prefix();
-    for (const std::string& name : Platform::Instance().storage().file_names()) {
+    for (const std::string& name : *names) {
         const auto index =
             name.starts_with(prefix) ? Utils::ParseInt(name.substr(prefix.size())) : std::nullopt;
         if (index && *index >= 0 && name == frame_file(*index)) slots.insert(*index);
     }
+    if (slot_being_saved) slots.insert(*slot_being_saved);
     return slots;
 }
 
 // The slots that have a frame: those of the list in its order, then the others by number. The list may have
-// been lost, or another player on the same folder may have written its own.
+// been lost, or another player on the same folder may have written its own. While the folder cannot be
+// listed, the list is all there is to go by.
 std::vector<int> agreed_slots(const std::vector<int>& listed) {
-    std::set<int> unlisted = slots_with_frames();
+    std::optional<std::set<int>> unlisted = slots_with_frames();
+    if (!unlisted) return listed;
     std::vector<int> slots;
     for (const int index : listed) {
-        if (unlisted.erase(index) > 0) slots.push_back(index);
+        if (unlisted->erase(index) > 0) slots.push_back(index);
     }
-    slots.insert(slots.end(), unlisted.begin(), unlisted.end());
+    slots.insert(slots.end(), unlisted->begin(), unlisted->end());
     return slots;
 }
 
@@ -91,18 +101,24 @@ void log_damaged(int index) {
     ZDebug::Log("The save in slot {} is damaged and cannot be loaded.", index);
 }
 
-bool write_files(int index, const std::string& frame, const PicturePtr& thumbnail) {
-    const Bytes png = thumbnail ? thumbnail->encode_png() : Bytes{};
-    std::vector<PrivateStorage::File> files;
-    if (thumbnail) files.push_back({thumbnail_file(index), png});
-    files.push_back({frame_file(index), as_bytes(frame)});
-    return Platform::Instance().storage().replace(files);
-}
-
 // A PNG takes a little over four bytes a pixel where it cannot pack them; twice that leaves room for what
 // else it may hold.
 std::size_t largest_thumbnail_file(PixelSize size) {
     return 8 * Picture::pixel_count(size) + (std::size_t{64} << 10);
+}
+
+bool write_files(int index, const std::string& frame, const PicturePtr& thumbnail) {
+    const Bytes png = thumbnail ? thumbnail->encode_png() : Bytes{};
+    std::vector<PrivateStorage::File> files;
+    if (thumbnail) {
+        // Those above what a slot shows are not read either.
+        const PixelSize largest = largest_thumbnail();
+        files.push_back({thumbnail_file(index), png,
+                         Picture::is_valid_size(largest) ? largest_thumbnail_file(largest)
+                                                         : std::numeric_limits<std::uintmax_t>::max()});
+    }
+    files.push_back({frame_file(index), as_bytes(frame), kMaxFrameBytes});
+    return Platform::Instance().storage().replace(files);
 }
 
 void register_thumbnail(int index, const PicturePtr& picture) {
@@ -114,15 +130,26 @@ void register_thumbnail(int index, const PicturePtr& picture) {
 }  // namespace
 
 void OPerationFrame::LoadAllFrame() {
-    const auto listed = Platform::Instance().preferences().get_string(Ex::KEY_ZOSAVEINDEX);
-    list(agreed_slots(read_id_list(listed.value_or(""))));
-    for (const int index : SaveIndex) load_slot(index);
+    // Whoever writes the preferences, the list they store names the slots that have a frame at that moment,
+    // also those of another player on the same folder.
+    Platform::Instance().preferences().before_write([] { list(agreed_slots(listed())); });
+    agree_with_folder();
     GlobalVariables::Instance().user_load();
 }
 
 void OPerationFrame::Reset() {
     SaveData.clear();
-    SaveIndex.clear();
+}
+
+void OPerationFrame::agree_with_folder() {
+    const std::vector<int> slots = agreed_slots(listed());
+    for (auto entry = SaveData.begin(); entry != SaveData.end();) {
+        entry = std::ranges::count(slots, entry->first) == 0 ? SaveData.erase(entry) : std::next(entry);
+    }
+    for (const int index : slots) {
+        if (!SaveData.contains(index)) load_slot(index);
+    }
+    list(slots);
 }
 
 void OPerationFrame::keep(int index, Slot slot) {
@@ -130,11 +157,14 @@ void OPerationFrame::keep(int index, Slot slot) {
     SaveData.SetItem(index, std::move(slot));
 }
 
-// Also in the preferences, which write it when they are next saved.
-void OPerationFrame::list(std::vector<int> slots) {
-    SaveIndex = std::move(slots);
+std::vector<int> OPerationFrame::listed() {
+    return read_id_list(Platform::Instance().preferences().get_string(Ex::KEY_ZOSAVEINDEX).value_or(""));
+}
+
+// The preferences write it when they are next saved.
+void OPerationFrame::list(const std::vector<int>& slots) {
     Preferences& preferences = Platform::Instance().preferences();
-    const std::string text = write_id_list(SaveIndex);
+    const std::string text = write_id_list(slots);
     if (preferences.get_string(Ex::KEY_ZOSAVEINDEX).value_or("") != text) {
         preferences.set_string(Ex::KEY_ZOSAVEINDEX, text);
     }
@@ -210,17 +240,22 @@ bool OPerationFrame::SaveFrame(int index, const std::string& frame, const Pictur
     // unlocked is stored before a frame that resumes below it. The frame is replaced last, so wherever the
     // save is cut short, the slot holds its earlier game or the new one.
     Preferences& preferences = Platform::Instance().preferences();
-    const bool is_new = std::ranges::count(SaveIndex, index) == 0;
+    const bool is_new = std::ranges::count(listed(), index) == 0;
     if (is_new) {
-        std::vector<int> slots = agreed_slots(SaveIndex);
+        // Another player may have saved meanwhile, even into this slot.
+        agree_with_folder();
+        std::vector<int> slots = listed();
         if (std::ranges::count(slots, index) == 0) slots.push_back(index);
-        list(std::move(slots));
+        list(slots);
     }
-    if ((preferences.flush() || !is_new) && write_files(index, frame, thumbnail)) return true;
+    slot_being_saved = index;
+    const bool is_listed = preferences.flush() || !is_new;
+    slot_being_saved.reset();
+    if (is_listed && write_files(index, frame, thumbnail)) return true;
 
     // A slot that still has no frame is not listed the next time the preferences are written.
     if (is_new) {
-        list(agreed_slots(SaveIndex));
+        list(agreed_slots(listed()));
         preferences.save();
     }
     return false;

@@ -23,6 +23,9 @@ public:
     static void LoadAllFrame();
     // Forgets what was read.
     static void Reset();
+    // Brings the slots up to what the folder holds now: another player on it may have saved into a slot, or
+    // a frame may have gone.
+    static void agree_with_folder();
 
     // Null for an empty slot.
     static const Slot* slot(int index) { return SaveData.Item(index); }
@@ -39,12 +42,13 @@ public:
 
 private:
     static bool SaveFrame(int index, const std::string& frame, const PicturePtr& thumbnail);
-    static void list(std::vector<int> slots);
+    // The slots that have a frame, in the order of their first save, as the preferences hold them.
+    static std::vector<int> listed();
+    static void list(const std::vector<int>& slots);
     static void keep(int index, Slot slot);
     static void load_slot(int index);
 
     static inline ZHashtable<int, Slot> SaveData;
-    static inline std::vector<int> SaveIndex;  // those with a frame, in the order of their first save
 };
 
 // The size of a slot's thumbnail, its sides made whole by that rule. Where a side comes to nothing, the whole

@@ -21,7 +21,8 @@ public:
         const auto changed = fs::last_write_time(folder, ignored);
         const std::scoped_lock lock(_mutex);
         Listing& listing = _by_folder[folder];
-        if (listing.changed != changed) listing = {changed, list_folder(folder)};
+        if (listing.changed != changed)
+            listing = {changed, list_folder(folder).value_or(std::vector<std::string>{})};
 
         const std::string prefix = stem + '.';
         std::vector<std::string> names;

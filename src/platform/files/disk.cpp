@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,36 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Status = FileContent::Status;
-
-// Open for reading, without waiting for a writer should the name be a pipe's.
-class OpenFile {
-public:
-    explicit OpenFile(const fs::path& path)
-        : _number(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {}
-    ~OpenFile() {
-        if (is_open()) close(_number);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    bool is_open() const { return _number >= 0; }
-    int number() const { return _number; }
-
-    // False when the file ends early or cannot be read.
-    bool read_all(Bytes& bytes) const {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t count = ::read(_number, bytes.data() + done, bytes.size() - done);
-            if (count < 0 && errno == EINTR) continue;
-            if (count <= 0) return false;
-            done += static_cast<std::size_t>(count);
-        }
-        return true;
-    }
-
-private:
-    int _number;
-};
 
 // After a failed open: a link to nothing still has the name.
 Status why_not_opened(const fs::path& path) {
@@ -57,8 +28,46 @@ Status why_not_opened(const fs::path& path) {
 
 }  // namespace
 
+Descriptor::Descriptor(const fs::path& path, int flags)
+    : _number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+
+Descriptor::~Descriptor() {
+    if (is_open()) close(_number);
+}
+
+bool Descriptor::read_all(std::span<std::uint8_t> bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t count = ::read(_number, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+bool Descriptor::write(ByteView bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(_number, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+// EINVAL comes from a file system that has no way to sync, and there is no more to be done on it.
+bool Descriptor::sync() const {
+    return fsync(_number) == 0 || errno == EINVAL;
+}
+
+void Descriptor::lock() const {
+    while (flock(_number, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
 FileContent read_file(const fs::path& path, std::size_t max_bytes) {
-    const OpenFile file(path);
+    // Without waiting for a writer, should the name be a pipe's.
+    const Descriptor file(path, O_RDONLY | O_NOCTTY | O_NONBLOCK);
     if (!file.is_open()) return {why_not_opened(path)};
     struct stat info {};
     if (fstat(file.number(), &info) != 0 || !S_ISREG(info.st_mode)) return {Status::Unreadable};
@@ -79,12 +88,13 @@ std::optional<Bytes> read_file(const fs::path& path) {
     return std::move(content.bytes);
 }
 
-std::vector<std::string> list_folder(const fs::path& folder) {
+std::optional<std::vector<std::string>> list_folder(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         names.push_back(entry->path().filename());
     }
+    if (error) return std::nullopt;
     std::ranges::sort(names);
     return names;
 }

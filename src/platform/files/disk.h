@@ -1,14 +1,40 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/support/bytes.h"
 
 namespace avg {
+
+// An open file or folder, closed with the object. When opening has failed, so does every call.
+class Descriptor {
+public:
+    // A file that is made gets the usual permissions, as the process's mask leaves them.
+    Descriptor(const std::filesystem::path& path, int flags);
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool is_open() const { return _number >= 0; }
+    int number() const { return _number; }
+
+    // False when the file ends early or cannot be read.
+    bool read_all(std::span<std::uint8_t> bytes) const;
+    bool write(ByteView bytes) const;
+    // Has what was written on the disk.
+    bool sync() const;
+    // Waits for other processes to give up their lock. A file system without locks goes without.
+    void lock() const;
+
+private:
+    int _number;
+};
 
 // A file read whole, or why it was not.
 struct FileContent {
@@ -32,7 +58,8 @@ FileContent read_file(const std::filesystem::path& path, std::size_t max_bytes);
 // Nothing unless the path names a regular file that can be read whole.
 std::optional<Bytes> read_file(const std::filesystem::path& path);
 
-// The sorted names of what the folder holds; none when it cannot be read.
-std::vector<std::string> list_folder(const std::filesystem::path& folder);
+// The sorted names of what the folder holds; nothing when it cannot be read to its end, so that an empty
+// folder and one that cannot be listed are told apart.
+std::optional<std::vector<std::string>> list_folder(const std::filesystem::path& folder);
 
 }  // namespace avg

@@ -66,7 +66,9 @@ void Preferences::end_frame() {
 
 bool Preferences::flush() {
     _save_requested = false;
-    if (_is_file_left_alone || _values == _stored) return true;
+    if (_is_file_left_alone) return true;
+    if (_before_write) _before_write();
+    if (_values == _stored) return true;
     const bool written = write_file();
     if (written) {
         _stored = _values;
@@ -97,7 +99,7 @@ bool Preferences::write_file() {
     for (const auto& [key, value] : _values) json.add(key, value);
     const std::string text = json.to_line() + '\n';
     if (text.size() > kMaxFileBytes) return false;
-    return _storage.replace(std::array{PrivateStorage::File{kFileName, as_bytes(text)}});
+    return _storage.replace(std::array{PrivateStorage::File{kFileName, as_bytes(text), kMaxFileBytes}});
 }
 
 bool Preferences::set_damaged_file_aside() {

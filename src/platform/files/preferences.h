@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/files/private_storage.h"
 
@@ -30,6 +31,9 @@ public:
     void end_frame();
     // Writes what has changed at once, and answers false when that fails.
     [[nodiscard]] bool flush();
+    // Runs before each write, and may set values: those that tell of something outside the store are then
+    // brought up to date with it. It runs at every flush, so it is to be cheap.
+    void before_write(std::function<void()> update) { _before_write = std::move(update); }
 
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -39,6 +43,7 @@ private:
     bool set_damaged_file_aside();
 
     PrivateStorage& _storage;
+    std::function<void()> _before_write;
     Values _values;
     Values _stored;  // what the disk holds
     bool _save_requested = false;

@@ -9,7 +9,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/files/disk.h"
@@ -23,52 +22,20 @@ constexpr std::string_view kTemporaryPrefix = ".replacing-";
 constexpr std::string_view kNew = "new";
 constexpr std::string_view kOld = "old";
 
-// An open file or folder. When opening has failed, so does every call.
-class Descriptor {
-public:
-    Descriptor(const fs::path& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-    ~Descriptor() {
-        if (is_open()) close(_number);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    bool is_open() const { return _number >= 0; }
-
-    bool write(ByteView bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t count = ::write(_number, bytes.data(), bytes.size());
-            if (count < 0 && errno == EINTR) continue;
-            if (count <= 0) return false;
-            bytes = bytes.subspan(static_cast<std::size_t>(count));
-        }
-        return true;
-    }
-
-    // EINVAL comes from a file system that has no way to sync, and there is no more to be done on it.
-    bool sync() const { return fsync(_number) == 0 || errno == EINVAL; }
-
-    // Waits for other processes to give up their lock. A file system without locks goes without.
-    void lock() const {
-        while (flock(_number, LOCK_EX) != 0 && errno == EINTR) {
-        }
-    }
-
-private:
-    int _number;
-};
-
 // Keeps a second player that uses the same folder out for as long as the object lives.
 class LockedFolder : public Descriptor {
 public:
     explicit LockedFolder(const fs::path& folder) : Descriptor(folder, O_RDONLY | O_DIRECTORY) { lock(); }
 };
 
-// Gives the file, if there is one, a second name; where there are no hard links, a copy.
-bool keep_old(const fs::path& file, const fs::path& backup) {
+// Gives the file, if there is one, a second name; where there are no hard links, a copy, unless it is larger
+// than any whole one, which would cost as long to copy as it is large.
+bool keep_old(const fs::path& file, const fs::path& backup, std::uintmax_t largest) {
     if (link(file.c_str(), backup.c_str()) == 0 || errno == ENOENT) return true;
-    std::error_code ignored;
-    return fs::copy_file(file, backup, ignored) && Descriptor(backup, O_RDONLY).sync();
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (!error && size > largest) return true;
+    return fs::copy_file(file, backup, error) && Descriptor(backup, O_RDONLY).sync();
 }
 
 bool move_file(const fs::path& from, const fs::path& to) {
@@ -104,9 +71,9 @@ FileContent PrivateStorage::read(std::string_view name, std::size_t max_bytes) c
     return read_file(_folder / name, max_bytes);
 }
 
-std::vector<std::string> PrivateStorage::file_names() const {
+std::optional<std::vector<std::string>> PrivateStorage::file_names() const {
     auto names = list_folder(_folder);
-    std::erase_if(names, is_temporary);
+    if (names) std::erase_if(*names, is_temporary);
     return names;
 }
 
@@ -134,9 +101,11 @@ std::optional<std::string> PrivateStorage::set_aside(std::string_view name) {
     const LockedFolder folder(_folder);
     if (!folder.is_open()) return std::nullopt;
     const auto numbered = [&](int number) { return fmt::format("{}.damaged-{}", name, number); };
+    // Without knowing every name, the one picked might be another file's.
     const auto taken = file_names();
+    if (!taken) return std::nullopt;
     int number = 1;
-    while (std::ranges::binary_search(taken, numbered(number))) ++number;
+    while (std::ranges::binary_search(*taken, numbered(number))) ++number;
     if (!move_file(_folder / name, _folder / numbered(number))) return std::nullopt;
     folder.sync();
     return numbered(number);
@@ -151,7 +120,8 @@ bool PrivateStorage::prepare(const File& file, std::size_t index) const {
     const Descriptor fresh(temporary(kNew, index), O_WRONLY | O_CREAT | O_EXCL);
     if (!fresh.is_open() || !allows(Step::Write, file.name) || !fresh.write(file.content)) return false;
     if (!allows(Step::Sync, file.name) || !fresh.sync()) return false;
-    return allows(Step::KeepOld, file.name) && keep_old(_folder / file.name, temporary(kOld, index));
+    return allows(Step::KeepOld, file.name) &&
+           keep_old(_folder / file.name, temporary(kOld, index), file.largest_old);
 }
 
 bool PrivateStorage::commit(const File& file, std::size_t index) const {
@@ -166,7 +136,7 @@ void PrivateStorage::roll_back(const File& file, std::size_t index) const {
 
 // Also those that a killed process has left. The folder must be locked.
 void PrivateStorage::remove_temporaries() const {
-    for (const std::string& name : list_folder(_folder)) {
+    for (const std::string& name : list_folder(_folder).value_or(std::vector<std::string>{})) {
         if (is_temporary(name)) unlink((_folder / name).c_str());
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +23,9 @@ public:
     struct File {
         std::string name;
         ByteView content;
+        // No file of its kind is larger; one that is, is damaged. Where the folder has no hard links, the old
+        // file is kept by a copy, and one above this size is not kept at all.
+        std::uintmax_t largest_old = std::numeric_limits<std::uintmax_t>::max();
     };
 
     // What replace() does: the first three for each file, then the renames, then the last once.
@@ -35,11 +40,11 @@ public:
     bool contains(std::string_view name) const;
     // The whole file, unless it has more than `max_bytes`.
     FileContent read(std::string_view name, std::size_t max_bytes) const;
-    // Sorted.
-    std::vector<std::string> file_names() const;
+    // Sorted; nothing when the folder cannot be listed.
+    std::optional<std::vector<std::string>> file_names() const;
 
     // Replaces the files in their order and has them on the disk when it answers true. When it answers
-    // false, all of them are as they were.
+    // false, all of them are as they were, but for an old file that was not kept: that one may be gone.
     [[nodiscard]] bool replace(std::span<const File> files);
     // Moves a file to a name that nothing has yet, and answers that name.
     std::optional<std::string> set_aside(std::string_view name);

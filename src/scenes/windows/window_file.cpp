@@ -81,6 +81,7 @@ bool WindowFile::load_data(int index) {
 }
 
 void WindowFile::refresh_all_save() {
+    OPerationFrame::agree_with_folder();
     _grid.fill(_ui_savedata.max_slot, ButtonImages::of(_ui_savedata.btn_back));
     _saved_number = 0;
     for (int index = 0; index < _ui_savedata.max_slot; ++index) {

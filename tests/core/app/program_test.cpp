@@ -160,7 +160,7 @@ TEST_F(Program, GivesEachGameAStorageFolderOfItsOwn) {
         PlayerProcess player({{name}, {{"XDG_DATA_HOME", games.parent_path()}}, folder.path()});
         player.wait_for_log("Start");
         EXPECT_EQ(player.stop(SIGTERM), 0);
-        return list_folder(games).size();
+        return names_in(games).size();
     };
     EXPECT_EQ(folders_after("../one", "a"), 1U);
     EXPECT_EQ(folders_after("../one", "moved"), 1U);
@@ -168,7 +168,7 @@ TEST_F(Program, GivesEachGameAStorageFolderOfItsOwn) {
     EXPECT_EQ(folders_after("", "a"), 3U);
     EXPECT_EQ(folders_after("", "./a/"), 3U);
     EXPECT_EQ(folders_after("", "b"), 4U);
-    EXPECT_THAT(list_folder(games.parent_path()), ElementsAre("avg-player"));
+    EXPECT_THAT(names_in(games.parent_path()), ElementsAre("avg-player"));
 }
 
 TEST_F(Program, FindsItsFontAndItsSampleWhereverItIsBuiltInstalledOrLinked) {

@@ -43,7 +43,7 @@ public:
     int saves() const { return _saves; }
 
     int temporaries() const {
-        return static_cast<int>(std::ranges::count_if(list_folder(_folder), [](const std::string& name) {
+        return static_cast<int>(std::ranges::count_if(names_in(_folder), [](const std::string& name) {
             return !name.starts_with("RZKU") && name != "preferences.json";
         }));
     }

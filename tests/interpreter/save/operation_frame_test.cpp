@@ -2,6 +2,7 @@
 
 #include "interpreter/save/item_lists.h"
 #include "packer/script.h"
+#include "support/machine/disk_files.h"
 #include "support/machine/player_process.h"
 #include "support/slot_files.h"
 #include "support/standard_game.h"
@@ -84,13 +85,41 @@ TEST(Slots, OfTwoPlayersOnOneFolderAreAllKept) {
     };
     other.wait_until([&] { return has_frame(1); }, "the other player's first save");
 
-    // Either may save first. Neither hides what the other has saved.
+    // Either may save first. Neither hides what the other has saved, not even until a restart.
     player.save(0);
+    player.load(1);
     other.wait_until([&] { return has_frame(2); }, "the other player's second save");
-    EXPECT_THAT(read_id_list(saved_preferences(player)["ZOSAVEINDEX"].text().value_or("")),
-                testing::UnorderedElementsAre(0, 1, 2));
+    const auto stored_list = [&] {
+        return std::string(saved_preferences(player)["ZOSAVEINDEX"].text().value_or(""));
+    };
+    EXPECT_THAT(read_id_list(stored_list()), testing::UnorderedElementsAre(0, 1, 2));
+
+    // Whatever else writes the preferences keeps the list as it stands.
+    const std::string listed = stored_list();
+    Preferences& preferences = player.platform().preferences();
+    preferences.set_int("ZOBGMVOLUME", 40);
+    ASSERT_TRUE(preferences.flush());
+    EXPECT_EQ(stored_list(), listed);
     player.restart();
     for (const int slot : {0, 1, 2}) player.load(slot);
+    EXPECT_EQ(stored_list(), listed);
+}
+
+TEST(Slots, StayListedWhileTheFolderCannotBeListed) {
+    TestPlayer player{standard_game().story(1, say("here"))};
+    player.play_until_message("here");
+    player.save(0);
+    player.stop();
+    namespace fs = std::filesystem;
+    fs::permissions(player.storage_dir(), fs::perms::owner_write | fs::perms::owner_exec);
+    {
+        const ObeyedPermissions as_any_reader;
+        player.restart();
+        player.load(0);
+        player.stop();
+    }
+    fs::permissions(player.storage_dir(), fs::perms::owner_all);
+    EXPECT_EQ(saved_preferences(player)["ZOSAVEINDEX"].text(), "0");
 }
 
 TEST(Slots, OfAnyFileSizeCostAMomentAtStartUp) {

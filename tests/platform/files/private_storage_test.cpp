@@ -1,11 +1,13 @@
 #include "platform/files/private_storage.h"
 
+#include <array>
 #include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/machine/disk_files.h"
 #include "support/machine/temp_dir.h"
@@ -99,6 +101,55 @@ TEST_F(PrivateStorageTest, ReadsAWholeFileOrSaysWhyNot) {
     EXPECT_LT(bytes_read_by_process() - read_before, 1 << 20);
 }
 
+TEST_F(PrivateStorageTest, ListsItsFilesOrSaysThatItCannot) {
+    put_file(folder / ".replacing-new-0", "left by a killed process");
+    EXPECT_THAT(storage.file_names(), testing::Optional(testing::ElementsAre("a", "c")));
+    EXPECT_THAT(list_folder(dir.path() / "empty"), testing::Eq(std::nullopt));
+    std::filesystem::create_directory(dir.path() / "empty");
+    EXPECT_THAT(list_folder(dir.path() / "empty"), testing::Optional(testing::IsEmpty()));
+
+    // Its files can still be opened by name, but not told apart from an empty folder by their names.
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    {
+        const ObeyedPermissions as_any_reader;
+        EXPECT_EQ(storage.file_names(), std::nullopt);
+        EXPECT_EQ(storage.set_aside("a"), std::nullopt);
+        EXPECT_TRUE(storage.read("a", 5));
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_EQ(
+        contents_of(folder),
+        (FolderContents{{".replacing-new-0", "left by a killed process"}, {"a", "old a"}, {"c", "old c"}}));
+}
+
+TEST_F(PrivateStorageTest, CopiesNoOldFileLargerThanItsKindWhereItCannotLinkIt) {
+    // Where links are guarded, another owner's file that the process may not write cannot be linked: it
+    // stands in for a file system without hard links.
+    constexpr uid_t kSomeoneElse = 4321;
+    constexpr std::uintmax_t kHuge = std::uintmax_t{32} << 20;
+    put_hollow_file(folder / "b", kHuge);
+    for (const char* name : {"a", "b"}) {
+        ASSERT_EQ(chown((folder / name).c_str(), kSomeoneElse, kSomeoneElse), 0);
+        std::filesystem::permissions(folder / name, std::filesystem::perms::owner_all |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+    }
+    const std::array files{PrivateStorage::File{"a", as_bytes("new a"), 5},
+                           PrivateStorage::File{"b", as_bytes("new b"), kHuge - 1}};
+    storage.set_step_gate([](Step step, std::string_view) { return step != Step::SyncFolder; });
+    {
+        const ObeyedPermissions as_any_owner;
+        if (link((folder / "a").c_str(), (dir.path() / "a").c_str()) == 0)
+            GTEST_SKIP() << "links are not guarded";
+        EXPECT_FALSE(storage.replace(files));
+        EXPECT_EQ(contents_of(folder), (FolderContents{{"a", "old a"}, {"c", "old c"}}));
+        storage.set_step_gate({});
+        EXPECT_TRUE(storage.replace(files));
+    }
+    EXPECT_EQ(contents_of(folder), (FolderContents{{"a", "new a"}, {"b", "new b"}, {"c", "old c"}}));
+}
+
 TEST_F(PrivateStorageTest, ReportsAWriteThatIsCutShort) {
     rlimit usual{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
@@ -117,7 +168,7 @@ TEST_F(PrivateStorageTest, AKilledProcessLeavesWholeFilesAndTheNextOneClearsUp) 
         return true;
     });
     EXPECT_EXIT(save(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_THAT(storage.file_names(), testing::ElementsAre("a", "c"));
+    EXPECT_THAT(storage.file_names().value(), testing::ElementsAre("a", "c"));
 
     const PrivateStorage restarted(folder);
     EXPECT_EQ(contents_of(folder), (FolderContents{{"a", "new a"}, {"c", "old c"}}));

@@ -3,6 +3,7 @@
 #include "core/support/numbers.h"
 #include "packer/script.h"
 #include "presentation/language/z_language.h"
+#include "support/machine/player_process.h"
 #include "support/pixels.h"
 #include "support/slot_files.h"
 #include "support/sound_level.h"
@@ -95,6 +96,34 @@ TEST(SaveScreen, RoundsItsThumbnailAndCountsItsSaves) {
     const auto thumbnail = picture_of(thumbnail_file(player.storage_dir(), 0));
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->size(), (PixelSize{67, 38}));
+
+    // Rounded up, it is still within what a slot shows after a restart.
+    player.restart();
+    open_from_menu(player, skin::kMenuLoad);
+    EXPECT_EQ(thumbnail_pixel(player, 0), kPureRed);
+}
+
+TEST(SaveScreen, ShowsWhatAnotherPlayerOnTheSameFolderHasSavedOrRemovedSinceItWasOpened) {
+    TestPlayer player{red_room()};
+    open_from_menu(player, skin::kMenuSave);
+    player.tap(skin::kSlots.at(0).centre());
+    player.tap(skin::kClose.centre());
+    {
+        const TempDir folder;
+        GameBuilder{}.story(1, {save_slot(2), say("there")}, "别处").write(folder.path());
+        PlayerProcess other({.arguments = {"--data", player.storage_dir(), folder.path()}});
+        other.wait_until([&] { return std::filesystem::exists(frame_file(player.storage_dir(), 2)); },
+                         "the other player's save");
+    }
+    std::filesystem::remove(frame_file(player.storage_dir(), 0));
+
+    open_from_menu(player, skin::kMenuSave);
+    EXPECT_THAT(texts_of(player, 2), Contains("别处"));
+    EXPECT_THAT(texts_of(player, 0), ElementsAre(kNoDate));
+    player.tap(skin::kClose.centre());
+    open_from_menu(player, skin::kMenuLoad);
+    player.tap(skin::kSlots.at(0).centre());
+    EXPECT_THAT(player.sound_level(), Level(skin::kErrorSound.level));
 }
 
 TEST(SaveScreen, WithoutThumbnailsWritesNoneAndKeepsAnOldOne) {

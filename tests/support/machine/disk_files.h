@@ -5,8 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -27,12 +31,19 @@ inline std::string text_of(const std::filesystem::path& file) {
     return std::string(as_text(read_file(file).value_or(Bytes{})));
 }
 
+// The sorted names of what the folder holds. A folder that cannot be listed fails the test.
+inline std::vector<std::string> names_in(const std::filesystem::path& folder) {
+    std::optional<std::vector<std::string>> names = list_folder(folder);
+    if (!names) throw std::runtime_error("cannot list " + folder.string());
+    return std::move(*names);
+}
+
 using FolderContents = std::map<std::string, std::string>;
 
 // Everything in the folder, by name; what is not a file reads as empty.
 inline FolderContents contents_of(const std::filesystem::path& folder) {
     FolderContents contents;
-    for (const std::string& name : list_folder(folder)) contents[name] = text_of(folder / name);
+    for (const std::string& name : names_in(folder)) contents[name] = text_of(folder / name);
     return contents;
 }
 
@@ -42,7 +53,8 @@ inline void put_hollow_file(const std::filesystem::path& path, std::uintmax_t si
     std::filesystem::resize_file(path, size);
 }
 
-// What the process has read so far, from files and from anything else.
+// What the process has read so far, from files and from anything else. Where the system does not count it,
+// the test fails rather than pass unchecked.
 inline std::uint64_t bytes_read_by_process() {
     std::ifstream io("/proc/self/io");
     std::string key;
@@ -50,16 +62,17 @@ inline std::uint64_t bytes_read_by_process() {
     while (io >> key >> count) {
         if (key == "rchar:") return count;
     }
-    return 0;
+    throw std::runtime_error("/proc/self/io does not say what the process has read");
 }
 
-// For as long as the object lives, the thread that made it meets the permissions of files, also as root.
+// For as long as the object lives, the thread that made it meets the permissions and owners of files, also
+// as root.
 class ObeyedPermissions {
 public:
     ObeyedPermissions() {
         syscall(SYS_capget, &_header, _rights.data());
         auto fewer = _rights;
-        fewer[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        fewer[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH | 1U << CAP_FOWNER);
         syscall(SYS_capset, &_header, fewer.data());
     }
     ~ObeyedPermissions() { syscall(SYS_capset, &_header, _rights.data()); }
