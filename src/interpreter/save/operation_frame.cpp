@@ -143,12 +143,9 @@ void OPerationFrame::Reset() {
 
 void OPerationFrame::agree_with_folder() {
     const std::vector<int> slots = agreed_slots(listed());
-    for (auto entry = SaveData.begin(); entry != SaveData.end();) {
-        entry = std::ranges::count(slots, entry->first) == 0 ? SaveData.erase(entry) : std::next(entry);
-    }
-    for (const int index : slots) {
-        if (!SaveData.contains(index)) load_slot(index);
-    }
+    // Every frame is read again, since another player may have saved over a slot that this one holds.
+    SaveData.clear();
+    for (const int index : slots) load_slot(index);
     list(slots);
 }
 

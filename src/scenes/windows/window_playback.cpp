@@ -17,6 +17,7 @@ namespace avg {
 namespace {
 
 constexpr std::size_t kReplayEntries = 50;
+constexpr std::size_t kEntriesPerMessage = 3;  // its text, its speaker and a blank
 
 // Parts the lines where the message window broke them: at the line-break code, and at its mark or a line feed
 // written as they are.
@@ -79,6 +80,12 @@ void WindowPlayback::update() {
 }
 
 void WindowPlayback::add_replay(std::string ra, std::string rb) {
+    // A load runs on from the message that waited, or from the one before it, which the list holds already.
+    while (_may_repeat > 0) {
+        const auto entry =
+            _replay_arr.end() - static_cast<std::ptrdiff_t>(kEntriesPerMessage) * _may_repeat--;
+        if (entry[0] == ra && entry[1] == rb) return;
+    }
     _replay_arr.insert(_replay_arr.end(), {std::move(ra), std::move(rb), " "});
     while (_replay_arr.size() > kReplayEntries) _replay_arr.pop_front();
 }
@@ -86,6 +93,7 @@ void WindowPlayback::add_replay(std::string ra, std::string rb) {
 void WindowPlayback::set_play_text(const std::vector<std::string>& entries) {
     const std::size_t kept = std::min(entries.size(), kReplayEntries);
     _replay_arr.assign(entries.end() - static_cast<std::ptrdiff_t>(kept), entries.end());
+    _may_repeat = static_cast<int>(std::min<std::size_t>(2, kept / kEntriesPerMessage));
 }
 
 int WindowPlayback::last_start_line() const {

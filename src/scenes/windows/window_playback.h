@@ -34,6 +34,8 @@ private:
     int _max_number = 0;  // of whole lines on a page
     int _start_line = 0;
     std::deque<std::string> _replay_arr;
+    int _may_repeat =
+        0;  // of the last messages of a list taken from a save, those that a load may show again
 };
 
 }  // namespace avg

@@ -301,6 +301,22 @@ TEST(LoadingVoices, AMessageSpeaksAgainWithItsVoiceAndNothingRunsTwice) {
     }
 }
 
+// The load runs on from the message before the one that waited, and shows both again.
+TEST(LoadingTheReplayList, SavesItAgainAsTheLoadedGameHadIt) {
+    TestPlayer player{standard_game().story(1, {say("one"), say("two"), say("three")})};
+    player.play_until_message("two");
+    player.save(0);
+    const std::string saved = saved_frame(player, 0)["RePlay"].to_line();
+
+    player.load(0);
+    player.play_until_message("two");
+    player.save(1);
+    EXPECT_EQ(saved_frame(player, 1)["RePlay"].to_line(), saved);
+    player.play_until_message("three");
+    player.save(2);
+    EXPECT_THAT(saved_frame(player, 2)["RePlay"].to_line(), testing::HasSubstr(R"("6":"three")"));
+}
+
 TEST(LoadingVoices, AVoiceOfTheGameThatWasLeftFallsSilent) {
     constexpr float kVoiceLevel = 0.25F;
     TestPlayer player{with_pictures({say("quiet"), play_voice("voice.wav"), say("voiced")})

@@ -106,11 +106,11 @@ TEST(SaveScreen, RoundsItsThumbnailAndCountsItsSaves) {
 TEST(SaveScreen, ShowsWhatAnotherPlayerOnTheSameFolderHasSavedOrRemovedSinceItWasOpened) {
     TestPlayer player{red_room()};
     open_from_menu(player, skin::kMenuSave);
-    player.tap(skin::kSlots.at(0).centre());
+    for (const int slot : {0, 1}) player.tap(skin::kSlots.at(slot).centre());
     player.tap(skin::kClose.centre());
     {
         const TempDir folder;
-        GameBuilder{}.story(1, {save_slot(2), say("there")}, "别处").write(folder.path());
+        GameBuilder{}.story(1, {save_slot(1), save_slot(2), say("there")}, "别处").write(folder.path());
         PlayerProcess other({.arguments = {"--data", player.storage_dir(), folder.path()}});
         other.wait_until([&] { return std::filesystem::exists(frame_file(player.storage_dir(), 2)); },
                          "the other player's save");
@@ -118,7 +118,8 @@ TEST(SaveScreen, ShowsWhatAnotherPlayerOnTheSameFolderHasSavedOrRemovedSinceItWa
     std::filesystem::remove(frame_file(player.storage_dir(), 0));
 
     open_from_menu(player, skin::kMenuSave);
-    EXPECT_THAT(texts_of(player, 2), Contains("别处"));
+    // Also the slot that the other saved over, which this one had read before.
+    for (const int slot : {1, 2}) EXPECT_THAT(texts_of(player, slot), Contains("别处"));
     EXPECT_THAT(texts_of(player, 0), ElementsAre(kNoDate));
     player.tap(skin::kClose.centre());
     open_from_menu(player, skin::kMenuLoad);
