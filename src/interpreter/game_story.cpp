@@ -9,41 +9,6 @@
 #include "interpreter/wait_async_loading.h"
 
 namespace avg {
-namespace {
-
-// Whether an event changes nothing but what the screen shows and what plays when it runs a second time: it
-// sets no variable or unlock, opens or closes no block, leads nowhere and does not wait.
-bool can_run_again(Inst code) {
-    switch (code) {
-        case Inst::COMMENT:
-        case Inst::TIPS_BOX:
-        case Inst::FAST_PLAY:
-        case Inst::OPEN_URL:
-        case Inst::SWITCH_MENU_STATE:
-        case Inst::REFRESH_CUSTOM_UI:
-        case Inst::HIDE_MSGBOX:
-        case Inst::WEATHER:
-        case Inst::SHAKE:
-        case Inst::SCREEN_FLASH:
-        case Inst::TRANS_READY:
-        case Inst::ADJUST_TONE:
-        case Inst::SHOW_PICTURE:
-        case Inst::HIDE_PICTURE:
-        case Inst::MOVE_PICTURE:
-        case Inst::SHOW_MOOD:
-        case Inst::PRELOAD:
-        case Inst::SHOW_ACTIVE_PICTURE:
-        case Inst::PLAY_BGM:
-        case Inst::PLAY_SE:
-        case Inst::PLAY_BGS:
-        case Inst::FADEOUT_BGM:
-        case Inst::STOP_SE:
-        case Inst::FADEOUT_BGS: return true;
-        default: return false;
-    }
-}
-
-}  // namespace
 
 GameStory::GameStory(const Story& story)
     : _db_story(&story), _events(&story.events), _mode(Mode::Story), _root(*this) {}
@@ -212,7 +177,8 @@ int GameStory::with_its_voice(int message) const {
     for (int index = message - 1; index >= 0; --index) {
         const Event& event = *_events->Item(index);
         if (event.code == Inst::PLAY_VOICE) return event.sound().filename.empty() ? message : index;
-        if (!can_run_again(event.code)) break;
+        const GameInstruction* const command = command_for(event.code);
+        if (!command || !command->can_run_again) break;
     }
     return message;
 }

@@ -20,6 +20,8 @@ struct GameInstruction {
     void (GameStory::*update)() = nullptr;    // each tick while it blocks
     bool (GameStory::*finish)() = nullptr;    // true, or absent: it is complete
     bool (GameStory::*need_req)() = nullptr;  // true: a request has to be served before it can start
+    // It changes only what shows and what plays, and waits for nothing, so that a load may run it once more.
+    bool can_run_again = false;
 };
 
 // The interpreter. It runs events back to back until one blocks; a called story runs in an interpreter of its

@@ -19,10 +19,11 @@ constexpr std::size_t place_of(Inst code) {
 
 const GameInstruction* GameStory::command_for(Inst code) {
     using S = GameStory;
+    constexpr GameInstruction kNothing{.can_run_again = true};
     static constexpr auto kCommands = std::to_array<Command>({
         // clang-format off
         {Inst::SHOW_TEXT,           {.start = &S::inst_showtext_start, .finish = &S::inst_showtext_finish}},
-        {Inst::HIDE_MSGBOX,         {.start = &S::inst_hidemsgbox_start}},
+        {Inst::HIDE_MSGBOX,         {.start = &S::inst_hidemsgbox_start, .can_run_again = true}},
         {Inst::TEXT_CHOICE,         {.start = &S::inst_textchoice_start, .finish = &S::inst_textchoice_finish}},
         {Inst::TEXT_CHOICE_EX,      {.start = &S::inst_textchoice_ex_start, .finish = &S::inst_textchoice_finish,
                                      .need_req = &S::inst_textchoice_ex_need_req}},
@@ -53,24 +54,24 @@ const GameInstruction* GameStory::command_for(Inst code) {
         {Inst::STRING_OP,           {.start = &S::inst_string_op_start}},
         {Inst::INTERNAL_STRING_INDEX_OP, {.start = &S::inst_internal_string_index_op_start}},
 
-        {Inst::SHOW_PICTURE,        {.start = &S::inst_showpicture_start}},
-        {Inst::SHOW_ACTIVE_PICTURE, {.start = &S::inst_showpicture_active_start}},
-        {Inst::MOVE_PICTURE,        {.start = &S::inst_movepicture_start}},
-        {Inst::HIDE_PICTURE,        {.start = &S::inst_hidepicture_start}},
-        {Inst::WEATHER,             {.start = &S::inst_weather_start}},
-        {Inst::SHAKE,               {.start = &S::inst_shake_start}},
-        {Inst::SCREEN_FLASH,        {.start = &S::inst_flash_start}},
+        {Inst::SHOW_PICTURE,        {.start = &S::inst_showpicture_start, .can_run_again = true}},
+        {Inst::SHOW_ACTIVE_PICTURE, {.start = &S::inst_showpicture_active_start, .can_run_again = true}},
+        {Inst::MOVE_PICTURE,        {.start = &S::inst_movepicture_start, .can_run_again = true}},
+        {Inst::HIDE_PICTURE,        {.start = &S::inst_hidepicture_start, .can_run_again = true}},
+        {Inst::WEATHER,             {.start = &S::inst_weather_start, .can_run_again = true}},
+        {Inst::SHAKE,               {.start = &S::inst_shake_start, .can_run_again = true}},
+        {Inst::SCREEN_FLASH,        {.start = &S::inst_flash_start, .can_run_again = true}},
         {Inst::TRANS_START,         {.start = &S::inst_trans_start_start}},
-        {Inst::ADJUST_TONE,         {.start = &S::inst_tone_change_start}},
+        {Inst::ADJUST_TONE,         {.start = &S::inst_tone_change_start, .can_run_again = true}},
         {Inst::ADD_CG,              {.start = &S::inst_addcg_start}},
 
-        {Inst::PLAY_BGM,            {.start = &S::inst_playbgm_start}},
-        {Inst::PLAY_SE,             {.start = &S::inst_playse_start}},
+        {Inst::PLAY_BGM,            {.start = &S::inst_playbgm_start, .can_run_again = true}},
+        {Inst::PLAY_SE,             {.start = &S::inst_playse_start, .can_run_again = true}},
         {Inst::PLAY_VOICE,          {.start = &S::inst_playvoice_start}},
-        {Inst::PLAY_BGS,            {.start = &S::inst_playbgs_start}},
-        {Inst::FADEOUT_BGM,         {.start = &S::inst_fadebgm_start}},
-        {Inst::FADEOUT_BGS,         {.start = &S::inst_fadebgs_start}},
-        {Inst::STOP_SE,             {.start = &S::inst_stopse_start}},
+        {Inst::PLAY_BGS,            {.start = &S::inst_playbgs_start, .can_run_again = true}},
+        {Inst::FADEOUT_BGM,         {.start = &S::inst_fadebgm_start, .can_run_again = true}},
+        {Inst::FADEOUT_BGS,         {.start = &S::inst_fadebgs_start, .can_run_again = true}},
+        {Inst::STOP_SE,             {.start = &S::inst_stopse_start, .can_run_again = true}},
         {Inst::STOP_VOICE,          {.start = &S::inst_stopvoice_start}},
         {Inst::ADD_BGM,             {.start = &S::inst_addbgm_start}},
 
@@ -83,9 +84,10 @@ const GameInstruction* GameStory::command_for(Inst code) {
         {Inst::EVENT_SL,            {.start = &S::event_saveload, .finish = &S::event_saveload_finish}},
 
         // Known, and without effect.
-        {Inst::COMMENT},  {Inst::FAST_PLAY}, {Inst::TIPS_BOX},    {Inst::OPEN_URL}, {Inst::SWITCH_MENU_STATE},
-        {Inst::LIFE_LINE}, {Inst::SHOW_MOOD}, {Inst::TRANS_READY}, {Inst::PRELOAD},  {Inst::REFRESH_CUSTOM_UI},
-        {Inst{509}},      {Inst{510}},
+        {Inst::COMMENT, kNothing},     {Inst::FAST_PLAY, kNothing},   {Inst::TIPS_BOX, kNothing},
+        {Inst::OPEN_URL, kNothing},    {Inst::SWITCH_MENU_STATE, kNothing}, {Inst::SHOW_MOOD, kNothing},
+        {Inst::TRANS_READY, kNothing}, {Inst::PRELOAD, kNothing},     {Inst::REFRESH_CUSTOM_UI, kNothing},
+        {Inst::LIFE_LINE, kNothing},   {Inst{509}, kNothing},         {Inst{510}, kNothing},
         // clang-format on
     });
     static_assert(kCommands.size() == 63);
