@@ -23,10 +23,10 @@ constexpr std::size_t kEntriesPerMessage = 3;  // its text, its speaker and a bl
 // written as they are.
 void add_lines(std::string_view message, ZArrayList<std::string>& lines) {
     const std::string marked = TextCodes::to_marks(std::string(message), std::array{TextCodes::kLineBreak});
-    constexpr std::string_view kBreaks = "\x01\n";
-    static_assert(kBreaks.front() == TextCodes::kLineBreak.mark);
+    constexpr std::array kBreaks{TextCodes::kLineBreak.mark, '\n'};
     std::string_view rest = marked;
-    for (std::size_t end = 0; (end = rest.find_first_of(kBreaks)) != std::string_view::npos;) {
+    for (std::size_t end = 0;
+         (end = rest.find_first_of(kBreaks.data(), 0, kBreaks.size())) != std::string_view::npos;) {
         lines.emplace_back(rest.substr(0, end));
         rest.remove_prefix(end + 1);
     }
