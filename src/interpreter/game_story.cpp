@@ -46,6 +46,12 @@ void GameStory::run_at_once(const EventList& script) {
     spent_in_tick += budget - interpreter._budget;
 }
 
+bool GameStory::has_commands(const EventList& script) {
+    return std::ranges::any_of(script, [](const Event& event) {
+        return event.code != Inst::COMMENT && !closes_block(event.code) && command_for(event.code);
+    });
+}
+
 void GameStory::update() {
     _budget = kEventsPerTick;
     step();

@@ -12,6 +12,7 @@
 #include "packer/script.h"
 #include "sample/sample_game.h"
 #include "sample/virtual_desktop.h"
+#include "support/pixels.h"
 #include "support/standard_game.h"
 
 namespace avg::sample {
@@ -82,6 +83,8 @@ protected:
             "the screen with " + testing::PrintToString(twin.texts()));
     }
 
+    static Spot spot(skin::Box box) { return {box.x, box.y, box.size()}; }
+
     PixelBox in_window(Spot spot) const {
         const PixelBox area = PixelBox::fitted(kWholeScreen.size, window_size);
         const auto scaled = [&](int units) { return units * area.width() / kWholeScreen.size.width; };
@@ -144,8 +147,6 @@ protected:
 
     RealWindowOnACustomScreen() : RealWindow(tea_party(), "Tea Party") {}
 
-    static Spot spot(skin::Box box) { return {box.x, box.y, box.size()}; }
-
 private:
     static GameBuilder tea_party() {
         using namespace script;
@@ -189,6 +190,61 @@ TEST_F(RealWindowOnACustomScreen, ALoadReopensTheScreenThatTheSaveScreenWasOpene
     EXPECT_EQ(twin.message(), "Thank you.");
 }
 
+// A story under floating plates that are only drawn, beside a bell that rings.
+class RealWindowUnderFloatingPlates : public RealWindow {
+protected:
+    static constexpr int kRings = 0;
+    static constexpr skin::Box kNamePlate{40, 400, 240, 60};  // over the message box
+    static constexpr skin::Box kLamp{380, 80, 200, 200};      // a frame over the story's touch area
+    static constexpr skin::Box kBell{700, 100, 80, 80};
+
+    RealWindowUnderFloatingPlates() : RealWindow(plates(), "Plates") {}
+
+private:
+    static GameBuilder plates() {
+        using namespace script;
+        return standard_game()
+            .header([](packer::Header& header) { header.project_title = "Plates"; })
+            .picture("Graphics/Other/plate", kNamePlate.size(), kPureGreen)
+            .picture("Graphics/Other/frame", kLamp.size(), kPureBlue)
+            .picture("Graphics/Other/bell", kBell.size(), kPureRed)
+            .float_button({.x = kNamePlate.x, .y = kNamePlate.y, .element_list = {{.image = "plate"}}})
+            .float_button({.x = kLamp.x,
+                           .y = kLamp.y,
+                           .element_list = {{.image = "frame"}},
+                           .event_list = comment("a frame, and no more")})
+            .float_button(
+                {.x = kBell.x,
+                 .y = kBell.y,
+                 .element_list = {{.image = "bell"},
+                                  {.ctype = packer::ElementKind::Variable, .x = 90, .varIndex = kRings}},
+                 .event_list = add(kRings, 1)})
+            .story(1,
+                   {show_float_buttons(true), say("A plate lies over this line."),
+                    loop({if_(touching(kLamp.x, kLamp.y, kLamp.width, kLamp.height), break_loop()), wait(1)}),
+                    say("The lamp is lit."), say("Goodbye.")});
+    }
+};
+
+TEST_F(RealWindowUnderFloatingPlates, ClicksPassThroughWhatIsOnlyDrawnButNotThroughAButton) {
+    launch();
+    ASSERT_EQ(twin.message(), "A plate lies over this line.");
+    click_and_wait(spot(kNamePlate));
+    ASSERT_EQ(twin.message(), std::nullopt);
+    click_and_wait(spot(kBell));
+    EXPECT_EQ(twin.variable(kRings), 1);
+    EXPECT_EQ(twin.message(), std::nullopt);
+
+    click_and_wait(spot(kLamp));
+    EXPECT_EQ(twin.message(), "The lamp is lit.");
+    click_and_wait(spot(kBell));
+    EXPECT_EQ(twin.variable(kRings), 2);
+    EXPECT_EQ(twin.message(), "The lamp is lit.");
+    click_and_wait(spot(kNamePlate));
+    EXPECT_EQ(twin.message(), "Goodbye.");
+    EXPECT_EQ(program->stop(SIGTERM), 0);
+}
+
 TEST_F(RealWindow, ButtonsTakeTheirClicksAloneAndShowWhatTheySwitch) {
     const auto reads_automatically = [] { return GameSystem::Instance().auto_; };
     launch();
@@ -196,7 +252,7 @@ TEST_F(RealWindow, ButtonsTakeTheirClicksAloneAndShowWhatTheySwitch) {
     while (twin.message().value_or("").find("last spark") == std::string::npos) click_and_wait(kMessageBox);
     const std::optional<std::string> line = twin.message();
 
-    for (const Spot spot : {kLightBadge, kScriptButton, kScriptButton}) {
+    for (const Spot spot : {kScriptButton, kScriptButton}) {
         click_and_wait(spot);
         EXPECT_EQ(twin.message(), line);
     }

@@ -20,7 +20,10 @@ constexpr std::int64_t kParkingOffset = 9'999'999;
 }  // namespace
 
 SpriteFloatButton::SpriteFloatButton(const FloatButtonItemData& data, const FloatButtonData& group)
-    : _data(data), _group(group), _btn(hit_images(), HitTest::OpaquePixels) {
+    : _data(data),
+      _group(group),
+      _takes_taps(GameStory::has_commands(group.event_list)),
+      _btn(hit_images(), HitTest::OpaquePixels) {
     _sp.set_z(ZOrder::kFloatButton);
     _btn.set_z(ZOrder::kFloatButton + 1);
     // The element draws itself, so that the elements of a group lie in their order, each over the one
@@ -33,10 +36,12 @@ SpriteFloatButton::SpriteFloatButton(const FloatButtonItemData& data, const Floa
 }
 
 void SpriteFloatButton::update() {
-    _btn.update();
-    if (_btn.is_clicked()) {
-        AvgSound::se_click();
-        GameStory::run_at_once(_group.event_list);
+    if (_takes_taps) {
+        _btn.update();
+        if (_btn.is_clicked()) {
+            AvgSound::se_click();
+            GameStory::run_at_once(_group.event_list);
+        }
     }
     refresh();
     _sp.set_visible(true);

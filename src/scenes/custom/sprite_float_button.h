@@ -9,13 +9,17 @@
 namespace avg {
 
 // One element of a floating button: a picture, a string or a number that follows its variable. A tap on it
-// runs its group's events within the tick. It starts parked outside the screen.
+// runs its group's events within the tick. An element of a group that has nothing to run, such as a frame or
+// a name plate, is only drawn: the pointer passes through it to whatever lies under it. It starts parked
+// outside the screen.
 class SpriteFloatButton {
 public:
     SpriteFloatButton(const FloatButtonItemData& data, const FloatButtonData& group);
 
     // Takes a press that lands on its hit button, before anything under it can see the press.
-    void claim_press() { _btn.claim_press(); }
+    void claim_press() {
+        if (_takes_taps) _btn.claim_press();
+    }
     void update();
     // Shows what its variable now holds, and takes no tap.
     void refresh();
@@ -29,6 +33,7 @@ private:
 
     const FloatButtonItemData& _data;
     const FloatButtonData& _group;
+    bool _takes_taps;
     ZSprite _sp;
     SpriteButton _btn;
     std::optional<std::string> _content;  // what is shown: a picture's name, a string or a number

@@ -96,6 +96,105 @@ TEST(FloatingButtons, TakeATapFromWhatLiesUnderThem) {
     EXPECT_EQ(player.variable(kChosen), 0);
 }
 
+// Frames and name plates are groups with nothing to run: the pointer passes through them as if they were not
+// there.
+TEST(FloatingButtons, TakeATapOnlyWhereTheirGroupHasSomethingToRun) {
+    struct Case {
+        std::string_view name;
+        Script events;
+        bool takes_tap;
+    };
+    for (const auto& [name, events, takes_tap] :
+         {Case{"nothing", {}, false}, Case{"comments", {comment("the"), comment("frame")}, false},
+          Case{"ends of blocks", {raw(Inst::IF_END), raw(Inst::LOOP_ABOVE), raw(0)}, false},
+          Case{"a command in a comment", in_comments(add(kGold, 1)), true},
+          Case{"a command", {comment("the bell"), add(kGold, 1)}, true}}) {
+        SCOPED_TRACE(name);
+        GameBuilder game = standard_game();
+        add_other(game, "plate", kMessageBox, kPureGreen);
+        TestPlayer player{
+            game.float_button({.x = kMessageBox.x,
+                               .y = kMessageBox.y,
+                               .element_list = {{.image = "plate"}},
+                               .event_list = events})
+                .story(1, {show_float_buttons(true), say("first"), say("second"), loop(wait(1))})};
+        player.play_until_message("first");
+        player.tick(20);
+        ASSERT_EQ(player.pixel(kInMessageBox), kPureGreen);
+
+        player.tap(kInMessageBox);
+
+        EXPECT_THAT(heard(player), Is(takes_tap ? kClickSound : kNoSound));
+        EXPECT_EQ(player.message(), takes_tap ? "first" : "second");
+        EXPECT_EQ(player.variable(kGold), takes_tap ? 1 : 0);
+    }
+}
+
+TEST(FloatingButtons, WithNothingToRunLeaveTheStoryItsTouchAreas) {
+    constexpr int kHeld = 1;
+    constexpr int kJustPressed = 2;
+    for (const bool has_events : {false, true}) {
+        SCOPED_TRACE(has_events);
+        TestPlayer player{
+            game_of(group({{.image = "red"}}, has_events ? add(kGold, 1) : Script{}),
+                    loop({if_(touching(kFirst.x, kFirst.y, kFirst.width, kFirst.height), add(kHeld, 1)),
+                          if_(touching(kFirst.x, kFirst.y, kFirst.width, kFirst.height, Touch::JustPressed),
+                              add(kJustPressed, 1)),
+                          wait(1)}))};
+        player.run_into_story(3);
+
+        player.press(kFirst.centre());
+        player.tick(3);
+        player.release(kFirst.centre());
+        player.tick(2);
+
+        EXPECT_EQ(player.variable(kHeld), has_events ? 0 : 3);
+        EXPECT_EQ(player.variable(kJustPressed), has_events ? 0 : 1);
+        EXPECT_EQ(player.variable(kGold), has_events ? 1 : 0);
+    }
+}
+
+TEST(FloatingButtons, WithNothingToRunLetAPressHeldOnThemReadFast) {
+    Script lines;
+    for (int line = 0; line < 20; ++line) lines += say(std::to_string(line));
+    for (const bool has_events : {false, true}) {
+        SCOPED_TRACE(has_events);
+        TestPlayer player{
+            game_of(group({{.image = "red"}}, has_events ? add(kGold, 1) : Script{}), {lines, say("last")})};
+        player.play_until_message("0");
+
+        player.press(kFirst.centre());
+        player.tick(120);
+
+        EXPECT_EQ(player.message(), has_events ? "0" : "last");
+        player.release(kFirst.centre());
+    }
+}
+
+// A frame over the choice's button, and a label over another group's button.
+TEST(FloatingButtons, WithNothingToRunPassATapToTheButtonUnderThem) {
+    constexpr int kChosen = 1;
+    constexpr skin::Box kFrame{0, 200, 960, 60};
+    constexpr Vec2 kOnFrameAndChoice{300, 250};
+    GameBuilder game = game_of(group({{.image = "red"}}, add(kGold, 1)), choice({{"on", set(kChosen, 1)}}));
+    add_other(game, "frame", kFrame, kPureGreen);
+    TestPlayer player{
+        game.float_button(group({{.image = "blue"}}, {}))
+            .float_button({.x = kFrame.x, .y = kFrame.y, .element_list = {{.image = "frame"}}})};
+    player.run_into_story(3);
+    ASSERT_TRUE(player.is_choosing());
+    ASSERT_EQ(player.pixel(kFirst.centre()), kPureBlue);
+    ASSERT_EQ(player.pixel(kOnFrameAndChoice), kPureGreen);
+
+    player.tap(kFirst.centre());
+    EXPECT_THAT(heard(player), Is(kClickSound));
+    EXPECT_EQ(player.variable(kGold), 1);
+
+    player.tap(kOnFrameAndChoice);
+    EXPECT_EQ(player.variable(kChosen), 1);
+    EXPECT_EQ(player.variable(kGold), 1);
+}
+
 TEST(FloatingButtons, APictureThatChangesStaysUnderTheElementsAfterIt) {
     TestPlayer player{game_of(group({{.isStrImage = true}, {.x = 30, .image = "blue"}}, {}),
                               {set_string(0, "red"), loop(wait(1))})};
