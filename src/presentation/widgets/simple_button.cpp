@@ -7,7 +7,7 @@ namespace avg {
 void SimpleButton::update() {
     ZSprite::update();
     _mouse_on = IsMouseIn();
-    _tap.update(_mouse_on);
+    _tap.update(_mouse_on, this);
     const BitmapPtr& target = _mouse_on ? _images.b : _images.a;
     if (!visible() || bitmap() == target) return;
     set_bitmap(target);

@@ -60,7 +60,7 @@ void SpriteButton::set_selecting(bool selecting) {
 
 void SpriteButton::update() {
     _mouse_on = InputMgr::Instance().is_free_for(this) && is_pressed_on();
-    _tap.update(_mouse_on);
+    _tap.update(_mouse_on, this);
     if (show_state() && enter_event) enter_event();
 }
 
@@ -68,9 +68,11 @@ bool SpriteButton::is_clicked() const {
     return _mouse_on && InputMgr::Instance().is_trigger_for(this);
 }
 
-void SpriteButton::claim_press() {
+bool SpriteButton::claim_press() {
     InputMgr& input = InputMgr::Instance();
-    if (input.is_trigger() && is_pressed_on()) input.claim(this);
+    if (!input.is_trigger() || !is_pressed_on()) return false;
+    input.claim(this);
+    return true;
 }
 
 bool SpriteButton::is_pressed_on() const {

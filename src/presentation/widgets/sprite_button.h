@@ -50,8 +50,9 @@ public:
     // Hovered in the first tick of a press that has just ended as a tap.
     bool is_tapped() const { return _tap.is_done(); }
     void cancel_select();
-    // Takes a press that begins on it in this tick, so that nothing under it sees the press.
-    void claim_press();
+    // Takes a press that begins on it in this tick, so that nothing under it sees the press. Answers whether
+    // it did.
+    bool claim_press();
 
 private:
     bool is_pressed_on() const;

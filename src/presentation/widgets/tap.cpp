@@ -4,9 +4,9 @@
 
 namespace avg {
 
-void Tap::update(bool hovered) {
+void Tap::update(bool hovered, const void* owner) {
     const InputMgr& input = InputMgr::Instance();
-    if (input.is_trigger()) _press = hovered ? input.presses() : 0;
+    if (input.is_trigger_for(owner)) _press = hovered ? input.presses() : 0;
 }
 
 bool Tap::is_done() const {

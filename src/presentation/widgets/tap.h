@@ -6,8 +6,9 @@ namespace avg {
 // Scrolling lists act on taps rather than on clicks, so that a swipe over them only scrolls.
 class Tap {
 public:
-    // In each of the widget's updates, with whether the widget is hovered in it.
-    void update(bool hovered);
+    // In each of the widget's updates, with whether the widget is hovered in it. A press that another has
+    // claimed is none of the widget's.
+    void update(bool hovered, const void* owner);
     // In the tick after the press.
     bool is_done() const;
 

@@ -105,6 +105,20 @@ TEST_F(ButtonTest, IsTappedByAPressThatBeganOnItAndDidNotBecomeASwipe) {
     try_on(simple_button);
 }
 
+TEST_F(ButtonTest, IsTappedByAPressThatItClaimedButNotByOneThatAnotherDid) {
+    SpriteButton button(images, HitTest::Rectangle);
+    SpriteButton above(images, HitTest::Rectangle);
+    for (SpriteButton* const claimer : {&button, &above}) {
+        claimer->show_at({});
+        stage.press(kInside);
+        stage.tick();
+        EXPECT_TRUE(claimer->claim_press());
+        button.update();
+        release(button);
+        EXPECT_EQ(button.is_tapped(), claimer == &button);
+    }
+}
+
 TEST_F(ButtonTest, ASelectingButtonStaysLitWithoutEnteringAgain) {
     SpriteButton button(images, HitTest::Rectangle);
     button.show_at({});
