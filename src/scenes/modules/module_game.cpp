@@ -45,6 +45,7 @@ void ModuleGame::Update() {
     // returned. Whatever else the tick has asked for gives way to the load.
     if (GameTemp::Instance().is_loading()) {
         _win_custom_ui.reset();
+        if (_system_buttons) _system_buttons->drop_press();
         _update_proc = &ModuleGame::update_loading;
     }
     if (_system_buttons) _system_buttons->show(!is_window_open());
@@ -95,6 +96,8 @@ void ModuleGame::update_init() {
 
 void ModuleGame::update_normal() {
     GameTemp& temp = GameTemp::Instance();
+    // The story's menu request had the tick in which a system button took its press.
+    if (_system_buttons->has_press() && serve_system_buttons()) return;
     // A press on a system button is its alone, though the buttons are served after the story.
     _system_buttons->claim_press();
     // Both a floating button and the story can start a load.
@@ -110,9 +113,22 @@ void ModuleGame::update_normal() {
         GameSystem::Instance().last_menu_id = Constant::MENUID_INVALID;
         if (can_open(temp.call_menu_id)) dispatch(temp.call_menu_id);
         temp.call_menu_id = GameTemp::kNoMenuRequest;
-    } else if (_system_buttons->update()) {
-        open_gamemenu();
+    } else {
+        serve_system_buttons();
     }
+}
+
+void ModuleGame::update_inst_req() {
+    _update_proc = std::exchange(_old_proc, nullptr);
+    // The request had the tick in which a system button took its press.
+    if (_update_proc == &ModuleGame::update_normal && _system_buttons->has_press()) serve_system_buttons();
+}
+
+// Answers whether the game menu has opened.
+bool ModuleGame::serve_system_buttons() {
+    if (!_system_buttons->update()) return false;
+    open_gamemenu();
+    return true;
 }
 
 void ModuleGame::update_gamemenu() {

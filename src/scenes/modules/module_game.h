@@ -45,12 +45,13 @@ private:
 
     void update_init();
     void update_normal();
-    void update_inst_req() { _update_proc = _old_proc; }
+    void update_inst_req();
     void update_gamemenu();
     void update_window();
     void wait_screenshot() {}
     void update_custom_ui();
 
+    bool serve_system_buttons();
     bool is_window_open() const;
     bool hold_for_request(bool was_served);
     bool can_open(int menu_id);

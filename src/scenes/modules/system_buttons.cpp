@@ -1,5 +1,7 @@
 #include "scenes/modules/system_buttons.h"
 
+#include <utility>
+
 #include "core/config/builtin_assets.h"
 #include "core/config/ex.h"
 #include "core/notices/toast.h"
@@ -22,11 +24,6 @@ void place(SpriteButton& button, int y) {
     button.set_position(point_at(design_size().width - 60, y));
 }
 
-bool update_clicked(SpriteButton& button) {
-    button.update();
-    return button.is_clicked();
-}
-
 void flip(bool& setting, std::string_view when_on, std::string_view when_off) {
     setting = !setting;
     Toast::Show(ZLanguage::Convert(setting ? when_on : when_off));
@@ -46,21 +43,25 @@ SystemButtons::SystemButtons()
 }
 
 void SystemButtons::claim_press() {
-    for (SpriteButton* const button : buttons()) button->claim_press();
+    for (SpriteButton* const button : buttons()) {
+        if (button->claim_press()) _pressed = button;
+    }
 }
 
 bool SystemButtons::update() {
-    if (update_clicked(_btn_game_menu)) return true;
-    if (update_clicked(_btn_autoplay_menu)) {
+    for (SpriteButton* const button : buttons()) button->update();
+    SpriteButton* const pressed = std::exchange(_pressed, nullptr);
+    if (pressed == &_btn_autoplay_menu) {
         flip(GameSystem::Instance().auto_, "启动自动阅读", "关闭自动阅读");
-    } else if (update_clicked(_btn_language_menu)) {
+    } else if (pressed == &_btn_language_menu) {
         flip(ZLanguage::isSTC, "切换语言为繁体", "切换语言为简体");
     }
-    return false;
+    return pressed == &_btn_game_menu;
 }
 
 void SystemButtons::show(bool over_story) {
     const bool shown = over_story && DataGame::Instance().system.show_system_menu;
+    if (!shown) drop_press();
     for (SpriteButton* const button : buttons()) {
         // The press that opened a window leaves no light on its button, which a thumbnail would show.
         if (!shown) button->cancel_select();

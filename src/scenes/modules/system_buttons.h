@@ -13,12 +13,19 @@ class SystemButtons {
 public:
     SystemButtons();
 
-    // Takes a press that lands on one of them, before the story can see it.
+    // Takes a press that lands on one of them, before the story can see it. The press waits for update()
+    // from then on, also where the story's request had its tick.
     void claim_press();
-    // Serves a click on a switch, and answers whether the game menu was asked for.
+    // Whether one of them has taken a press that has yet to be served.
+    bool has_press() const { return _pressed != nullptr; }
+    // Serves the press that one of them took, on a switch at once, and answers whether the game menu was
+    // asked for.
     [[nodiscard]] bool update();
-    // Shows them only over the story. Called once a tick, after whatever may have changed a switch's state.
+    // Shows them only over the story. Called once a tick, after whatever may have changed a switch's state. A
+    // press that they took and a window has covered since goes with them.
     void show(bool over_story);
+    // The press of a game that has given way to a load.
+    void drop_press() { _pressed = nullptr; }
 
 private:
     // In the order in which they take a press.
@@ -30,6 +37,7 @@ private:
     SpriteButton _btn_game_menu;
     SpriteButton _btn_autoplay_menu;
     SpriteButton _btn_language_menu;
+    SpriteButton* _pressed = nullptr;
 };
 
 }  // namespace avg

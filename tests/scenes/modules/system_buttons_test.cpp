@@ -286,6 +286,35 @@ TEST(SystemButtons, TheScriptSwitchKeepsItsStateIntoTheNextGame) {
     EXPECT_EQ(switches(), "auto off, script off");
 }
 
+// The request has its tick alone, and the press waits for the next.
+TEST(SystemButtons, ServeAPressThatCameInTheTickOfAStorysRequest) {
+    struct Request {
+        std::string_view name;
+        Script story;
+    };
+    for (const auto& [name, story] :
+         {Request{"task", if_(task_finished(3), {})}, Request{"time", set(5, date_part(DatePart::Year))},
+          Request{"automatic reading", menu(Constant::MENUID_AUTOPLAY)},
+          Request{"a screen that the game lacks", menu(7)}}) {
+        for (const skin::Box& button : {kMenuSwitch, kScriptSwitch}) {
+            SCOPED_TRACE(testing::Message() << name << " " << button.y);
+            TestPlayer player{idle_game(story)};
+            player.run_to_story();
+
+            player.press(button.centre());
+            player.tick();
+            player.release(button.centre());
+            player.tick();
+
+            if (button.y == kMenuSwitch.y) {
+                EXPECT_EQ(player.pixel(kBare), kMenuColor);
+            } else {
+                EXPECT_THAT(player.texts(), Contains("切換語言爲繁體"));
+            }
+        }
+    }
+}
+
 TEST(SystemButtons, GiveWayToARequestAndRestWhileAWindowIsOpen) {
     TestPlayer player{idle_game(menu(Constant::MENUID_PLAYBACK))};
     player.run_to_story();
@@ -295,6 +324,7 @@ TEST(SystemButtons, GiveWayToARequestAndRestWhileAWindowIsOpen) {
     EXPECT_EQ(player.pixel(kBare), kTextLogColor);
 
     player.tap(kClose.centre());
+    EXPECT_NE(player.pixel(kBare), kMenuColor);
     player.tap(kMenuSwitch.centre());
     EXPECT_EQ(player.pixel(kBare), kMenuColor);
 }
