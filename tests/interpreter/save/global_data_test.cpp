@@ -77,11 +77,11 @@ TEST(GlobalData, ThatCannotBeOpenedIsLeftAsItIsWhileTheGamePlaysAndSaves) {
         EXPECT_TRUE(GlobalVariables::Instance().has_cg(9));
         player.stop();
     }
-    EXPECT_EQ(text_of(file), R"({"ZOGLOBALCG":"3"})");
     EXPECT_THAT(player.log(), testing::Contains(testing::HasSubstr("preferences")).Times(1));
 
     std::filesystem::permissions(file,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(text_of(file), R"({"ZOGLOBALCG":"3"})");
     player.restart();
     player.load(0);
     EXPECT_TRUE(GlobalVariables::Instance().has_cg(3));

@@ -1,6 +1,7 @@
 #include "platform/files/private_storage.h"
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <thread>
 
@@ -130,7 +131,10 @@ TEST_F(PrivateStorageTest, CopiesNoOldFileLargerThanItsKindWhereItCannotLinkIt) 
     constexpr std::uintmax_t kHuge = std::uintmax_t{32} << 20;
     put_hollow_file(folder / "b", kHuge);
     for (const char* name : {"a", "b"}) {
-        ASSERT_EQ(chown((folder / name).c_str(), kSomeoneElse, kSomeoneElse), 0);
+        if (chown((folder / name).c_str(), kSomeoneElse, kSomeoneElse) != 0) {
+            ASSERT_EQ(errno, EPERM);
+            GTEST_SKIP() << "only root may give a file to another owner";
+        }
         std::filesystem::permissions(folder / name, std::filesystem::perms::owner_all |
                                                         std::filesystem::perms::group_read |
                                                         std::filesystem::perms::others_read);

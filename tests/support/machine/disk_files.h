@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -66,20 +70,30 @@ inline std::uint64_t bytes_read_by_process() {
 }
 
 // For as long as the object lives, the thread that made it meets the permissions and owners of files, also
-// as root.
+// as root. Throws std::system_error when the thread cannot give up its rights.
 class ObeyedPermissions {
 public:
     ObeyedPermissions() {
-        syscall(SYS_capget, &_header, _rights.data());
+        if (syscall(SYS_capget, &_header, _rights.data()) != 0) fail("cannot read the thread's rights");
         auto fewer = _rights;
         fewer[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH | 1U << CAP_FOWNER);
-        syscall(SYS_capset, &_header, fewer.data());
+        if (syscall(SYS_capset, &_header, fewer.data()) != 0) fail("cannot give up the thread's rights");
     }
-    ~ObeyedPermissions() { syscall(SYS_capset, &_header, _rights.data()); }
+    // A thread that stayed without its rights would fail whatever ran on it next for no reason of its own.
+    ~ObeyedPermissions() {
+        if (syscall(SYS_capset, &_header, _rights.data()) != 0) {
+            std::perror("cannot give the thread its rights back");
+            std::abort();
+        }
+    }
     ObeyedPermissions(const ObeyedPermissions&) = delete;
     ObeyedPermissions& operator=(const ObeyedPermissions&) = delete;
 
 private:
+    [[noreturn]] static void fail(const char* what) {
+        throw std::system_error(errno, std::generic_category(), what);
+    }
+
     __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _rights{};
 };
