@@ -5,6 +5,7 @@
 
 #include "core/support/numbers.h"
 #include "gamedata/data_game.h"
+#include "gamedata/events/jump_analysis.h"
 #include "interpreter/state/game_temp.h"
 #include "interpreter/wait_async_loading.h"
 
@@ -48,7 +49,8 @@ void GameStory::run_at_once(const EventList& script) {
 
 bool GameStory::has_commands(const EventList& script) {
     return std::ranges::any_of(script, [](const Event& event) {
-        return event.code != Inst::COMMENT && !closes_block(event.code) && command_for(event.code);
+        const GameInstruction* const command = command_for(event.code);
+        return command && command->start && !is_block_end(event.code);
     });
 }
 

@@ -42,8 +42,8 @@ public:
     // Runs a script to its end within this call. Nothing in it waits, and one that would never end is
     // abandoned.
     static void run_at_once(const EventList& script);
-    // Whether a script holds anything to run. Comments, the marks that close a block and codes that the
-    // player does not know do nothing.
+    // Whether a script holds anything to run. Comments, the commands that the player passes over, the marks
+    // that close a block and codes that it does not know do nothing.
     static bool has_commands(const EventList& script);
 
     // One tick.

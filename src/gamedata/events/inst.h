@@ -67,12 +67,6 @@ enum class Inst : int {
     INTERNAL_STRING_INDEX_OP = 3001,
 };
 
-// The marks that close a block, which do nothing by themselves.
-constexpr bool closes_block(Inst code) {
-    return code == Inst::IF_END || code == Inst::LOOP_ABOVE || code == Inst::TEXT_CHOICE_END ||
-           code == Inst::IMAGE_CHOICE_END;
-}
-
 // The commands that offer a choice and wait for it.
 constexpr bool is_choice(Inst code) {
     return code == Inst::TEXT_CHOICE || code == Inst::IMAGE_CHOICE || code == Inst::TEXT_CHOICE_EX ||

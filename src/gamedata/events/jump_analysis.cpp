@@ -42,6 +42,15 @@ std::optional<Marker> marker_of(Inst code) {
     }
 }
 
+}  // namespace
+
+bool is_block_end(Inst code) {
+    const auto marker = marker_of(code);
+    return marker && marker->role == Role::End;
+}
+
+namespace {
+
 // What lies ahead of a block of one kind and indent, as a walk from the end of the list has met it.
 class Targets {
 public:

@@ -8,5 +8,7 @@ namespace avg {
 // marker. A block runs to the next end marker of its kind and indent, and owns every branch marker on the
 // way.
 void analyse_all(EventList& events);
+// The marks that close a choice, a condition or a loop.
+bool is_block_end(Inst code);
 
 }  // namespace avg

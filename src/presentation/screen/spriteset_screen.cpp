@@ -66,12 +66,14 @@ void SpritesetScreen::dispose_other() {
     start_flash(0);
 }
 
-void SpritesetScreen::update() {
-    GameSystem& system = GameSystem::Instance();
-    // A press on a floating button is its alone, though the buttons are served last. The one drawn on top
-    // takes it.
+// The one drawn on top takes it.
+void SpritesetScreen::claim_presses() {
     std::for_each(_parts->floatbtn_list.rbegin(), _parts->floatbtn_list.rend(),
                   [](SpriteFloatButton& button) { button.claim_press(); });
+}
+
+void SpritesetScreen::update() {
+    GameSystem& system = GameSystem::Instance();
     _parts->pictures.update(system.IsFastRunMode());
     _parts->win_msg.update();
     _parts->image_choice.update();

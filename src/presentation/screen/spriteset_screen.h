@@ -27,6 +27,9 @@ public:
     // Does nothing while the parts exist.
     void init_others();
     void dispose_other();
+    // In the first tick of a press, lets the floating button that it lands on take it. The button serves it
+    // in its next update.
+    void claim_presses();
     // One tick of the parts and of the effects on them.
     void update();
 

@@ -1,5 +1,7 @@
 #include "scenes/custom/sprite_float_button.h"
 
+#include <utility>
+
 #include "core/modules/module_mgr.h"
 #include "interpreter/avg_sound.h"
 #include "interpreter/game_story.h"
@@ -38,7 +40,7 @@ SpriteFloatButton::SpriteFloatButton(const FloatButtonItemData& data, const Floa
 void SpriteFloatButton::update() {
     if (_takes_taps) {
         _btn.update();
-        if (_btn.is_clicked()) {
+        if (std::exchange(_is_pressed, false)) {
             AvgSound::se_click();
             GameStory::run_at_once(_group.event_list);
         }

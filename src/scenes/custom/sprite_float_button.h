@@ -16,9 +16,10 @@ class SpriteFloatButton {
 public:
     SpriteFloatButton(const FloatButtonItemData& data, const FloatButtonData& group);
 
-    // Takes a press that lands on its hit button, before anything under it can see the press.
+    // Takes a press that lands on its hit button, before anything under it can see the press. The next
+    // update serves it.
     void claim_press() {
-        if (_takes_taps) _btn.claim_press();
+        if (_takes_taps && _btn.claim_press()) _is_pressed = true;
     }
     void update();
     // Shows what its variable now holds, and takes no tap.
@@ -34,6 +35,7 @@ private:
     const FloatButtonItemData& _data;
     const FloatButtonData& _group;
     bool _takes_taps;
+    bool _is_pressed = false;
     ZSprite _sp;
     SpriteButton _btn;
     std::optional<std::string> _content;  // what is shown: a picture's name, a string or a number

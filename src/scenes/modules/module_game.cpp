@@ -98,8 +98,7 @@ void ModuleGame::update_normal() {
     GameTemp& temp = GameTemp::Instance();
     // The story's menu request had the tick in which a system button took its press.
     if (_system_buttons->has_press() && serve_system_buttons()) return;
-    // A press on a system button is its alone, though the buttons are served after the story.
-    _system_buttons->claim_press();
+    claim_presses();
     // Both a floating button and the story can start a load.
     SpritesetScreen::Instance().update();
     if (temp.is_loading()) return;
@@ -120,8 +119,18 @@ void ModuleGame::update_normal() {
 
 void ModuleGame::update_inst_req() {
     _update_proc = std::exchange(_old_proc, nullptr);
+    if (_update_proc != &ModuleGame::update_normal) return;
+    // A press that begins in this tick is the button's as much as in any other.
+    claim_presses();
     // The request had the tick in which a system button took its press.
-    if (_update_proc == &ModuleGame::update_normal && _system_buttons->has_press()) serve_system_buttons();
+    if (_system_buttons->has_press()) serve_system_buttons();
+}
+
+// A press on a system button or a floating button is that button's alone, though the buttons are served
+// after the story, and a floating button under a system button gets none.
+void ModuleGame::claim_presses() {
+    _system_buttons->claim_press();
+    SpritesetScreen::Instance().claim_presses();
 }
 
 // Answers whether the game menu has opened.

@@ -51,6 +51,7 @@ private:
     void wait_screenshot() {}
     void update_custom_ui();
 
+    void claim_presses();
     bool serve_system_buttons();
     bool is_window_open() const;
     bool hold_for_request(bool was_served);

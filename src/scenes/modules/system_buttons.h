@@ -24,7 +24,7 @@ public:
     // Shows them only over the story. Called once a tick, after whatever may have changed a switch's state. A
     // press that they took and a window has covered since goes with them.
     void show(bool over_story);
-    // The press of a game that has given way to a load.
+    // The press of a game that has given way to a load, or to a window.
     void drop_press() { _pressed = nullptr; }
 
 private:

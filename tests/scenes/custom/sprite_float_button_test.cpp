@@ -107,6 +107,7 @@ TEST(FloatingButtons, TakeATapOnlyWhereTheirGroupHasSomethingToRun) {
     for (const auto& [name, events, takes_tap] :
          {Case{"nothing", {}, false}, Case{"comments", {comment("the"), comment("frame")}, false},
           Case{"ends of blocks", {raw(Inst::IF_END), raw(Inst::LOOP_ABOVE), raw(0)}, false},
+          Case{"commands passed over", {raw(Inst::PRELOAD), raw(Inst::SHOW_MOOD)}, false},
           Case{"a command in a comment", in_comments(add(kGold, 1)), true},
           Case{"a command", {comment("the bell"), add(kGold, 1)}, true}}) {
         SCOPED_TRACE(name);
@@ -151,6 +152,27 @@ TEST(FloatingButtons, WithNothingToRunLeaveTheStoryItsTouchAreas) {
         EXPECT_EQ(player.variable(kHeld), has_events ? 0 : 3);
         EXPECT_EQ(player.variable(kJustPressed), has_events ? 0 : 1);
         EXPECT_EQ(player.variable(kGold), has_events ? 1 : 0);
+    }
+}
+
+// A story that asks for the time has every other tick to itself, and a press may begin in any of them.
+TEST(FloatingButtons, TakeAPressThatBeginsInTheTickOfARequest) {
+    constexpr int kHeld = 1;
+    for (int offset = 0; offset < 4; ++offset) {
+        SCOPED_TRACE(offset);
+        TestPlayer player{
+            game_of(group({{.image = "red"}}, add(kGold, 1)),
+                    loop({if_(touching(kFirst.x, kFirst.y, kFirst.width, kFirst.height), add(kHeld, 1)),
+                          set(5, date_part(DatePart::Year))}))};
+        player.run_into_story(3 + offset);
+
+        player.press(kFirst.centre());
+        player.tick(3);
+        player.release(kFirst.centre());
+        player.tick(2);
+
+        EXPECT_EQ(player.variable(kGold), 1);
+        EXPECT_EQ(player.variable(kHeld), 0);
     }
 }
 

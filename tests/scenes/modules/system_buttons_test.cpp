@@ -1,4 +1,5 @@
 #include "interpreter/state/game_system.h"
+#include "interpreter/state/game_temp.h"
 #include "presentation/language/z_language.h"
 #include "scenes/screens.h"
 #include "support/pixels.h"
@@ -315,6 +316,46 @@ TEST(SystemButtons, ServeAPressThatCameInTheTickOfAStorysRequest) {
     }
 }
 
+TEST(SystemButtons, TakeAPressThatBeginsInTheTickOfARequest) {
+    for (int offset = 0; offset < 4; ++offset) {
+        SCOPED_TRACE(offset);
+        TestPlayer player{
+            with_system_buttons(standard_game()).story(1, loop(set(5, date_part(DatePart::Year))))};
+        player.run_to_story();
+        player.tick(offset);
+
+        player.press(kMenuSwitch.centre());
+        player.tick(2);
+        player.release(kMenuSwitch.centre());
+        player.tick(2);
+
+        EXPECT_EQ(player.pixel(kBare), kMenuColor);
+    }
+}
+
+// The game that the press was meant for is gone.
+TEST(SystemButtons, LetAPressGoWithTheGameThatALoadLeaves) {
+    const GameBuilder game =
+        with_system_buttons(standard_game()).story(1, {save_slot(1), wait(10), load_slot(1)});
+    int ticks_to_load = 0;
+    {
+        TestPlayer player{game};
+        player.run_to_story();
+        ticks_to_load = player.run_until([] { return GameTemp::Instance().is_loading(); }, "the load");
+    }
+    TestPlayer player{game};
+    player.run_to_story();
+    player.tick(ticks_to_load - 1);
+
+    player.press(kMenuSwitch.centre());
+    player.tick();
+    ASSERT_TRUE(GameTemp::Instance().is_loading());
+    player.release(kMenuSwitch.centre());
+    player.tick(60);
+
+    EXPECT_NE(player.pixel(kBare), kMenuColor);
+}
+
 TEST(SystemButtons, GiveWayToARequestAndRestWhileAWindowIsOpen) {
     TestPlayer player{idle_game(menu(Constant::MENUID_PLAYBACK))};
     player.run_to_story();
@@ -324,6 +365,7 @@ TEST(SystemButtons, GiveWayToARequestAndRestWhileAWindowIsOpen) {
     EXPECT_EQ(player.pixel(kBare), kTextLogColor);
 
     player.tap(kClose.centre());
+    player.tick();
     EXPECT_NE(player.pixel(kBare), kMenuColor);
     player.tap(kMenuSwitch.centre());
     EXPECT_EQ(player.pixel(kBare), kMenuColor);
