@@ -267,9 +267,10 @@ TEST(LoadingTheMessageBox, ShowsTheQuestionOfARestoredChoiceAndNothingOfTheGameT
 }
 
 TEST(LoadingTheMessageBox, ShowsTheLastLineUnderACustomScreenThatTheLoadReopens) {
-    TestPlayer player{standard_game()
-                          .custom_screen({.controls = {button(0, back_to_game())}})
-                          .story(1, {say("Which way?").by("Guide"), menu(0), choice({{"on", say("on")}})})};
+    TestPlayer player{
+        standard_game()
+            .custom_screen({.controls = {button(0, back_to_game())}})
+            .story(1, {say("Which way?").by("Guide"), menu(0), add(kGold, 1), choice({{"on", say("on")}})})};
     player.play_until_message("Which way?");
     player.dismiss_message();
     player.tick(2);
