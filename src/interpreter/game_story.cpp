@@ -178,6 +178,18 @@ int GameStory::resume_index() const {
     return current.code == Inst::SHOW_TEXT ? with_its_voice(current.pos.index) : current.pos.index;
 }
 
+// Only the innermost story runs anything again: its callers go on below their calls.
+int GameStory::messages_shown_again() const {
+    const GameStory* level = this;
+    while (level->_sub_story) level = level->_sub_story.get();
+    int count = 0;
+    for (int index = level->resume_index(); index < level->_curr_event_index; ++index) {
+        const Event* const event = level->_events->Item(index);
+        if (event && event->code == Inst::SHOW_TEXT) ++count;
+    }
+    return count;
+}
+
 // A message starts anew together with the voice that speaks it: the PLAY_VOICE above it, when all that stands
 // between them can run once more unnoticed. A branch, a loop or a jump lands only just below a marker or an
 // opener, none of which can run again, so the voice is sure to have played on the way to the message.

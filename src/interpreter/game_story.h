@@ -54,9 +54,8 @@ public:
     CallStack user_dump() const;
     // Every story in `save` exists.
     void user_load(const CallStack& save);
-    // Once loaded at a choice, puts up the message that asked it, which was the last one shown, with this
-    // text without its codes.
-    void recall_question(std::string_view last_message) const;
+    // How many of the latest messages a load of user_dump() shows again, as it runs them once more.
+    int messages_shown_again() const;
 
 private:
     enum class Mode { Story, Script, AtOnce };

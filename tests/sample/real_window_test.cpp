@@ -292,5 +292,47 @@ TEST_F(RealWindow, ButtonsTakeTheirClicksAloneAndShowWhatTheySwitch) {
     EXPECT_EQ(program->stop(SIGTERM), 0);
 }
 
+// Two speakers say the same words in two branches, and a choice follows.
+class RealWindowAtAChoice : public RealWindow {
+protected:
+    RealWindowAtAChoice() : RealWindow(crossroads(), "Crossroads") {}
+
+    Bytes window_png() const { return desktop.screenshot(window_size).encode_png(); }
+
+private:
+    static GameBuilder crossroads() {
+        using namespace script;
+        const Script asks = if_(var(0) == 0, say("Again?").by("Ann"), say("Again?").by("Bob"));
+        return with_system_buttons(standard_game())
+            .skip_title(false)
+            .header([](packer::Header& header) { header.project_title = "Crossroads"; })
+            .story(1, {asks, add(1, 1), choice({{"on", say("Good.")}, {"off", {}}})});
+    }
+};
+
+TEST_F(RealWindowAtAChoice, ALoadShowsTheLineThatAskedItWithItsSpeaker) {
+    launch();
+    click_and_wait(spot(skin::kTitleNewGame));
+    click_and_wait(spot(skin::kMessageBox));
+    ASSERT_TRUE(twin.is_choosing());
+    const Bytes asked = window_png();
+    ASSERT_THAT(twin.texts(), testing::IsSupersetOf({"Ann", "Again?"}));
+
+    click_and_wait(spot(skin::kMenuSwitch), spot(skin::kMenuSave));
+    click_and_wait(spot(skin::kMenuSave), spot(skin::kClose));
+    click(spot(skin::kSlots.at(0)));
+    click_and_wait(spot(skin::kClose));
+    EXPECT_EQ(program->stop(SIGTERM), 0);
+
+    launch();
+    click_and_wait(spot(skin::kTitleContinue), spot(skin::kClose));
+    click_and_wait(spot(skin::kSlots.at(0)));
+    EXPECT_TRUE(window_png() == asked);
+    const Vec2 on = twin.line("on").tap_point();
+    click_and_wait({static_cast<int>(on.x), static_cast<int>(on.y), {2, 2}});
+    EXPECT_EQ(twin.message(), "Good.");
+    EXPECT_EQ(program->stop(SIGTERM), 0);
+}
+
 }  // namespace
 }  // namespace avg::sample

@@ -7,7 +7,6 @@
 #include "interpreter/game_story.h"
 #include "platform/runtime/clock.h"
 #include "presentation/screen/spriteset_screen.h"
-#include "presentation/text/text_codes.h"
 #include "scenes/choices/window_image_choice.h"
 #include "scenes/choices/window_text_choice.h"
 #include "scenes/message/window_message.h"
@@ -29,15 +28,6 @@ std::vector<ChoiceOption> offered_options(const ChoiceFields& choice) {
         }
     }
     return options;
-}
-
-bool hides_message_box(const Event& event) {
-    switch (event.code) {
-        case Inst::HIDE_MSGBOX: return true;
-        case Inst::WAIT: return event.flow().hide_msgbox;
-        case Inst::JUMP: return event.flow().fadeout_screen;
-        default: return false;
-    }
 }
 
 const WindowTextChoice& offer(const std::vector<ChoiceOption>& options, const ChoiceFields& choice) {
@@ -63,35 +53,6 @@ bool GameStory::inst_showtext_start() {
     if (message.show_shock) screen().pictures().set_sp_shock(message.shock_layer, true);
     screen().window_message().talk(*_db_curr_event);
     return true;
-}
-
-// The question is the nearest message above the choice that has the text of the last one shown; the walk
-// climbs out of called stories into their callers. One that the story hid since is not put up, and one in a
-// story that jumped here, or that was called above the choice, is not found.
-void GameStory::recall_question(std::string_view last_message) const {
-    if (_mode != Mode::Story) return;
-    std::vector<const GameStory*> levels;  // the innermost first
-    for (const GameStory* level = this; level; level = level->_sub_story.get()) levels.push_back(level);
-    std::ranges::reverse(levels);
-    const GameStory& innermost = *levels.front();
-    const Event* const resumed = innermost._events->Item(innermost._curr_event_index);
-    if (!resumed || !is_choice(resumed->code)) return;
-
-    // Above a caller's resume point stands its call.
-    for (int below = 1; const GameStory* const level : levels) {
-        const int last = std::min(level->_curr_event_index - below, level->_events->Count() - 1);
-        for (int index = last; index >= 0; --index) {
-            const Event& event = *level->_events->Item(index);
-            if (hides_message_box(event)) return;
-            if (event.code != Inst::SHOW_TEXT) continue;
-            const MessageFields& message = event.message();
-            if (TextCodes::replace_text(message.message.value_or("")) != last_message) continue;
-            screen().window_message().recall(event);
-            if (message.is_click_hide) screen().window_message().clear_msg();
-            return;
-        }
-        below = 2;
-    }
 }
 
 bool GameStory::inst_showtext_finish() {

@@ -203,7 +203,7 @@ std::shared_ptr<const SavedGame> OPerationFrame::loadable_game(int index) {
 }
 
 bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, int cui_index,
-                                      std::vector<std::string> replay) {
+                                      ShownMessage message, std::vector<std::string> replay) {
     const GameSystem& system = GameSystem::Instance();
     const GameStory& interpreter = *GameTemp::Instance().story_interpreter;
     const SavedGame game{
@@ -214,6 +214,7 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
         .logic = interpreter.user_dump(),
         .canvas = SpritesetScreen::Instance().user_dump(),
         .cui_index = cui_index,
+        .message = message,
         .bgm = system.curr_bgm_filename,
         .replay = std::move(replay),
     };

@@ -35,10 +35,10 @@ public:
     // The slot's game, if all of it can be restored. Unless the slot is empty, the log says why not.
     static std::shared_ptr<const SavedGame> loadable_game(int index);
 
-    // Saves the running game, with the game module's open custom screen and recent messages. Without a
-    // thumbnail the slot keeps the one it has. After a failure the slot is as it was.
+    // Saves the running game, with the game module's open custom screen, message box and recent messages.
+    // Without a thumbnail the slot keeps the one it has. After a failure the slot is as it was.
     [[nodiscard]] static bool DeParseFrameInfo(int index, const PicturePtr& thumbnail, int cui_index,
-                                               std::vector<std::string> replay);
+                                               ShownMessage message, std::vector<std::string> replay);
 
 private:
     static bool SaveFrame(int index, const std::string& frame, const PicturePtr& thumbnail);

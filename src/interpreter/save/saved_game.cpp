@@ -1,5 +1,6 @@
 #include "interpreter/save/saved_game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -91,6 +92,18 @@ std::string layer_string(const LayerStates& layers) {
     return write_items(fields);
 }
 
+// The story and the event of the message shown, both empty when there is none, then the count of messages
+// shown again. The empty text when there is nothing to say.
+std::string message_text(const ShownMessage& message) {
+    if (!message.shown && message.shown_again == 0) return "";
+    std::vector<std::string> items{"", "", std::to_string(message.shown_again)};
+    if (message.shown) {
+        items[0] = std::to_string(message.shown->story_id);
+        items[1] = std::to_string(message.shown->index);
+    }
+    return write_items(items);
+}
+
 Json object_of(std::initializer_list<std::pair<const char*, std::string>> leaves) {
     Json node = Json::object();
     for (const auto& [key, text] : leaves) node.add(key, text);
@@ -173,7 +186,7 @@ IndentStack read_indent_stack(const Json& node) {
     return stack;
 }
 
-// Nothing rests on the list but the message that a choice shows after a load, so a damaged one is empty.
+// A load only goes on with the list, so a damaged one is empty.
 std::vector<std::string> read_replay(const Json& node) {
     try {
         std::vector<std::string> replay;
@@ -182,6 +195,19 @@ std::vector<std::string> read_replay(const Json& node) {
             replay.emplace_back(leaf(*entry));
         }
         return replay;
+    } catch (const DamagedFrame&) {
+        return {};
+    }
+}
+
+// Older frames lack it, and a load does without it: the box stays empty, and every message is noted.
+ShownMessage read_message(const Json& node) {
+    try {
+        const std::vector<std::string> items = read_items(leaf(node));
+        if (items.size() != 3) return {};
+        ShownMessage message{.shown_again = std::max(integer(items[2]), 0)};
+        if (!items[0].empty() || !items[1].empty()) message.shown = {integer(items[0]), integer(items[1])};
+        return message;
     } catch (const DamagedFrame&) {
         return {};
     }
@@ -231,12 +257,6 @@ SaveHeader SaveHeader::read(const Json& frame) {
     return header;
 }
 
-std::optional<std::string_view> SavedGame::last_message() const {
-    constexpr std::size_t kEntriesPerMessage = 3;
-    if (replay.size() < kEntriesPerMessage) return std::nullopt;
-    return replay[replay.size() - kEntriesPerMessage];
-}
-
 Json SavedGame::to_frame() const {
     const auto seconds = header.save_time.value_or(std::chrono::local_seconds{}).time_since_epoch().count();
     Json frame = Json::object();
@@ -251,7 +271,8 @@ Json SavedGame::to_frame() const {
     frame.add("Canvas", object_of({{"FloatStatus", flag_text(canvas.float_buttons_shown)},
                                    {"WeatherType", std::to_string(canvas.weather_type)},
                                    {"Layers", layer_string(canvas.layers)},
-                                   {"CuiIndex", std::to_string(cui_index)}}));
+                                   {"CuiIndex", std::to_string(cui_index)},
+                                   {"Message", message_text(message)}}));
     frame.add("Music", object_of({{"BGM", bgm}, {"BGS", ""}}));
     frame.add("RePlay", list_node(replay));
     return frame;
@@ -267,6 +288,7 @@ std::optional<SavedGame> SavedGame::read(const Json& frame) {
         game.logic = read_logic(frame["Logic"]);
         game.canvas = read_canvas(frame["Canvas"]);
         game.cui_index = integer(leaf(frame["Canvas"]["CuiIndex"], "-1"));
+        game.message = read_message(frame["Canvas"]["Message"]);
         game.bgm = leaf(frame["Music"]["BGM"]);
         game.replay = read_replay(frame["RePlay"]);
         return game;

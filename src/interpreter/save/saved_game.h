@@ -3,9 +3,9 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "gamedata/events/event_position.h"
 #include "interpreter/indent_records.h"
 #include "interpreter/state/numbered_table.h"
 #include "platform/support/json.h"
@@ -22,6 +22,14 @@ struct SaveHeader {
     static SaveHeader read(const Json& frame);
 };
 
+// The message box as the reader saw it.
+struct ShownMessage {
+    std::optional<EventPosition> shown;  // the SHOW_TEXT that it shows, if any
+    // How many of the latest messages the load shows again, as it runs them once more. The one shown is put
+    // up only when it is none of them.
+    int shown_again = 0;
+};
+
 // The content of a save frame; docs/formats.md describes its text.
 struct SavedGame {
     static constexpr int kNoCustomScreen = -1;
@@ -32,11 +40,9 @@ struct SavedGame {
     CallStack logic;
     ScreenState canvas;
     int cui_index = kNoCustomScreen;
+    ShownMessage message;
     std::string bgm;
-    std::vector<std::string> replay;  // a text, a speaker and a blank for each recent message, oldest first
-
-    // The text of the last message shown, without its codes.
-    std::optional<std::string_view> last_message() const;
+    std::vector<std::string> replay;  // the text log's recent messages, as WindowPlayback keeps them
 
     Json to_frame() const;
     // Nothing when the frame is damaged.

@@ -68,6 +68,7 @@ void WindowMessage::set_up(const Event& ev) {
     const int draw_sp_index = message.show_double && has_room ? message.msg_index : 0;
     _parts = &_boxes.try_emplace(draw_sp_index, draw_sp_index).first->second;
     _db_curr_event = message.message ? &ev : nullptr;
+    _shown = &ev;
 
     surface().font.color = DataGame::Instance().system.font_talk_color;
     if (std::exchange(_has_typed, false)) surface().clear();
@@ -92,10 +93,12 @@ void WindowMessage::update() {
 
 void WindowMessage::hide() {
     for (auto& [index, box] : _boxes) box.hide();
+    _shown_before_hide = std::exchange(_shown, nullptr);
 }
 
 void WindowMessage::show() {
     for (auto& [index, box] : _boxes) box.show();
+    if (_shown_before_hide) _shown = *std::exchange(_shown_before_hide, std::nullopt);
 }
 
 double WindowMessage::MsgBoxHeight() const {
@@ -109,6 +112,8 @@ void WindowMessage::user_load() {
     NOW_NAME.clear();
     _boxes.clear();
     _parts = &_boxes.try_emplace(0, 0).first->second;
+    _shown = nullptr;
+    _shown_before_hide.reset();
     _has_typed = false;
 }
 

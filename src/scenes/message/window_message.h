@@ -37,8 +37,13 @@ public:
     // For every box. show() brings back what the last hide() took away.
     void hide();
     void show();
-    // Makes the current box's pictures transparent until its next message.
+    // Makes the current box's pictures transparent until its next message. They still stand where they are.
     void clear_msg() { _parts->set_alpha(0); }
+    // The message that the latest box was set up with, even if transparent since, unless it is hidden; or,
+    // with `once_shown`, as show() leaves it when a system window that hid the boxes closes.
+    const Event* shown_message(bool once_shown) const {
+        return once_shown && _shown_before_hide ? *_shown_before_hide : _shown;
+    }
 
     bool MsgBoxIsShowing() const { return _parts->box().visible() || has_text(); }
     // With the gap below it.
@@ -81,6 +86,8 @@ private:
     int _line_height;
     int _line_space;
     const Event* _db_curr_event = nullptr;  // null between messages
+    const Event* _shown = nullptr;
+    std::optional<const Event*> _shown_before_hide;  // until show()
     std::optional<Typing> _typing;
     bool _has_typed = false;  // since talk() last cleared a surface
 };

@@ -64,6 +64,14 @@ int ModuleGame::saved_custom_ui_id() const {
     return system.IsInCustomUI() ? system.last_menu_id : SavedGame::kNoCustomScreen;
 }
 
+ShownMessage ModuleGame::saved_message() const {
+    const Event* const shown = window_message().shown_message(_update_proc == &ModuleGame::update_window);
+    // Saved before the story has shown again all that a load shows again, the rest counts too.
+    const int shown_again = GameTemp::Instance().story_interpreter->messages_shown_again() +
+                            _win_playback->messages_yet_shown_again();
+    return {.shown = shown ? std::optional(shown->pos) : std::nullopt, .shown_again = shown_again};
+}
+
 void ModuleGame::_add_repaly(std::string text, std::string name) {
     _win_playback->add_replay(std::move(text), std::move(name));
 }

@@ -30,6 +30,8 @@ public:
     }
     // The custom screen that a save reopens: the open one, or the one that the open window returns to.
     int saved_custom_ui_id() const;
+    // The message box that a save records: as the reader sees it once the open system window closes.
+    ShownMessage saved_message() const;
     // Notes a message for the replay list of saves.
     void _add_repaly(std::string text, std::string name);
     std::vector<std::string> _play_back() const { return _win_playback->play_text(); }

@@ -2,15 +2,29 @@
 
 #include "core/audio/audio.h"
 #include "core/modules/module_mgr.h"
+#include "gamedata/data_game.h"
 #include "interpreter/avg_sound.h"
 #include "interpreter/cache_module_game.h"
 #include "interpreter/save/operation_frame.h"
 #include "interpreter/state/game_system.h"
 #include "interpreter/state/game_temp.h"
 #include "presentation/screen/spriteset_screen.h"
+#include "scenes/message/window_message.h"
 #include "scenes/modules/module_game.h"
 
 namespace avg {
+
+namespace {
+
+// The story has gone on past the message, so one that clears itself on its tap has done so. Its box still
+// stands, and the choices keep above it.
+void recall(const Event& message) {
+    WindowMessage& window = SpritesetScreen::Instance().window_message();
+    window.recall(message);
+    if (message.message().is_click_hide) window.clear_msg();
+}
+
+}  // namespace
 
 // A load takes two ticks with a fade-out between them. The first queues the resources around the saved
 // position, and the second restores the game.
@@ -58,9 +72,12 @@ void ModuleGame::process_loadgame(const SavedGame& savedata) {
     system.apply_volumes();
     // The game screen has no update during the fade-in, nor under a custom screen that the load reopens.
     SpritesetScreen::Instance().refresh_float_buttons();
-    // With the variables that its text may show.
-    if (const auto question = savedata.last_message()) story.recall_question(*question);
-    _win_playback->set_play_text(savedata.replay);
+    // With the variables that its text may show. One that the story shows again has yet to be typed.
+    if (const auto shown = savedata.message.shown; shown && savedata.message.shown_again == 0) {
+        const Event* const message = DataGame::Instance().getEvent(*shown);
+        if (message && message->code == Inst::SHOW_TEXT) recall(*message);
+    }
+    _win_playback->set_play_text(savedata.replay, savedata.message.shown_again);
 
     // A line that was still speaking belongs to the game that was left.
     Audio::voice_stop();

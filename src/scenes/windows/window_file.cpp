@@ -67,7 +67,8 @@ bool WindowFile::save_data(int index, const PicturePtr& thumbnail, bool isHide) 
     if (std::exchange(_last_saved_index, index) != index || _saved_number == 0) ++_saved_number;
 
     const ModuleGame& game = ModuleGame::Instance();
-    if (!OPerationFrame::DeParseFrameInfo(index, thumbnail, game.saved_custom_ui_id(), game._play_back())) {
+    if (!OPerationFrame::DeParseFrameInfo(index, thumbnail, game.saved_custom_ui_id(), game.saved_message(),
+                                          game._play_back())) {
         ZDebug::Log("存档失败 ");
         return false;
     }

@@ -80,20 +80,24 @@ void WindowPlayback::update() {
 }
 
 void WindowPlayback::add_replay(std::string ra, std::string rb) {
-    // A load runs on from the message that waited, or from the one before it, which the list holds already.
-    while (_may_repeat > 0) {
-        const auto entry =
-            _replay_arr.end() - static_cast<std::ptrdiff_t>(kEntriesPerMessage) * _may_repeat--;
-        if (entry[0] == ra && entry[1] == rb) return;
+    // The first that the load shows again comes first; once another one comes, none is skipped.
+    if (_shown_again > 0) {
+        const auto entry = _replay_arr.end() - static_cast<std::ptrdiff_t>(kEntriesPerMessage) * _shown_again;
+        if (entry[0] == ra && entry[1] == rb) {
+            --_shown_again;
+            return;
+        }
+        _shown_again = 0;
     }
     _replay_arr.insert(_replay_arr.end(), {std::move(ra), std::move(rb), " "});
     while (_replay_arr.size() > kReplayEntries) _replay_arr.pop_front();
 }
 
-void WindowPlayback::set_play_text(const std::vector<std::string>& entries) {
+void WindowPlayback::set_play_text(const std::vector<std::string>& entries, int shown_again) {
     const std::size_t kept = std::min(entries.size(), kReplayEntries);
     _replay_arr.assign(entries.end() - static_cast<std::ptrdiff_t>(kept), entries.end());
-    _may_repeat = static_cast<int>(std::min<std::size_t>(2, kept / kEntriesPerMessage));
+    const auto whole_messages = static_cast<int>(kept / kEntriesPerMessage);
+    _shown_again = std::clamp(shown_again, 0, whole_messages);
 }
 
 int WindowPlayback::last_start_line() const {

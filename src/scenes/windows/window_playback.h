@@ -21,8 +21,10 @@ public:
     // The replay list, which every save holds: the text, the speaker and a blank for each recent message.
     void add_replay(std::string ra, std::string rb);
     std::vector<std::string> play_text() const { return {_replay_arr.begin(), _replay_arr.end()}; }
-    // After a load, the list that was saved.
-    void set_play_text(const std::vector<std::string>& entries);
+    // After a load, the list that was saved, whose last `shown_again` messages the load shows once more.
+    void set_play_text(const std::vector<std::string>& entries, int shown_again);
+    // Those of them that the story has yet to reach.
+    int messages_yet_shown_again() const { return _shown_again; }
 
 private:
     int last_start_line() const;
@@ -34,8 +36,9 @@ private:
     int _max_number = 0;  // of whole lines on a page
     int _start_line = 0;
     std::deque<std::string> _replay_arr;
-    int _may_repeat =
-        0;  // of the last messages of a list taken from a save, those that a load may show again
+    // Of the last messages of a list taken from a save, those that the load is yet to show again. They are
+    // not noted twice.
+    int _shown_again = 0;
 };
 
 }  // namespace avg

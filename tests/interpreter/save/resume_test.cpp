@@ -100,6 +100,7 @@ struct Ending {
     std::vector<int> variables;
     std::string trail;
     std::vector<Color> pixels;
+    std::vector<std::string> replay;
 };
 
 // Reads on to the last message. What it picks depends on the game's state alone.
@@ -128,6 +129,7 @@ Ending read_on(TestPlayer& player, const std::function<void(const Ending&)>& aft
 
     ending.variables = {player.variable(kRound), player.variable(kGold), player.variable(kAnswer)};
     ending.trail = player.string(kTrail);
+    ending.replay = ModuleGame::Instance()._play_back();
     const Picture screen = player.screen();
     for (int y = 0; y < skin::kNameBox.y; y += 10) {
         for (int x = 0; x < screen.width(); x += 10) ending.pixels.push_back(screen.at(x, y));
@@ -154,8 +156,9 @@ TEST(Resuming, ASaveAtAnyTickEndsAsTheUnbrokenRunDoes) {
     TestPlayer player{winding_game()};
     player.run_to_story();
     const Ending unbroken = read_on(player, [&](const Ending& so_far) {
-        ASSERT_TRUE(OPerationFrame::DeParseFrameInfo(0, nullptr, ModuleGame::Instance().saved_custom_ui_id(),
-                                                     ModuleGame::Instance()._play_back()));
+        const ModuleGame& game = ModuleGame::Instance();
+        ASSERT_TRUE(OPerationFrame::DeParseFrameInfo(0, nullptr, game.saved_custom_ui_id(),
+                                                     game.saved_message(), game._play_back()));
         moments.push_back({text_of(frame_file(player.storage_dir(), 0)),
                            so_far.messages.size() - (player.message() ? 1 : 0)});
     });
@@ -178,6 +181,7 @@ TEST(Resuming, ASaveAtAnyTickEndsAsTheUnbrokenRunDoes) {
         ASSERT_EQ(resumed.trail, unbroken.trail);
         ASSERT_EQ(resumed.variables, unbroken.variables);
         ASSERT_TRUE(resumed.pixels == unbroken.pixels);
+        ASSERT_EQ(resumed.replay, unbroken.replay);
 
         // The messages still to come, after at most one that was read already.
         const std::size_t to_come = unbroken.messages.size() - dismissed;

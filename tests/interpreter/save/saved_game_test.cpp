@@ -45,21 +45,22 @@ TEST(SaveFrame, IsWrittenToTheByte) {
     player.clock().set_local_time(std::chrono::local_days{2024y / 3 / 3} + 9h + 5min + 600ms);
     player.save(2);
 
-    EXPECT_EQ(text_of(player.storage_dir() / "RZKUSavedata2"),
-              R"({"Header":{"Platform":"Linux", "Version":"1.0", "Name":"ZoAvg", "StoryName":"第一章", )"
-              R"("SaveTime":"1709456701"}, )"
-              R"("SystemDefine":{"Vars":"2|0|5|11|-3|", "String":"1|2|说\"好\"\t\\z\n)"
-              "\x01"
-              R"(|"}, "Logic":{"Depth":"0", "StoryId":"1", "Pos":"12", "IsHaveSub":"1", )"
-              R"("Substory":{"Depth":"1", "StoryId":"2", "Pos":"2", "IsHaveSub":"0", )"
-              R"("IndentStack":{"length":"1", "0":"2|2|2|5|6|"}}, )"
-              R"("IndentStack":{"length":"2", "0":"1|10|14|", "1":"0|13|"}}, )"
-              R"("Canvas":{"FloatStatus":"1", "WeatherType":"3", "Layers":"|0|0|0|0|1|1|)"
-              R"(graphics/other/red.png|120|-35|200|1|1.15|0.5|graphics/other\\red.png|1E+07|0|255|0|1|1|)" +
-                  empty_layers(47) +
-                  R"(", "CuiIndex":"-1"}, "Music":{"BGM":"audio/bgm/track1.wav", "BGS":""}, )"
-                  R"("RePlay":{"length":"6", "0":"你好", "1":"Mei", "2":" ", "3":"here", "4":"", "5":" "}})"
-                  "\n");
+    EXPECT_EQ(
+        text_of(player.storage_dir() / "RZKUSavedata2"),
+        R"({"Header":{"Platform":"Linux", "Version":"1.0", "Name":"ZoAvg", "StoryName":"第一章", )"
+        R"("SaveTime":"1709456701"}, )"
+        R"("SystemDefine":{"Vars":"2|0|5|11|-3|", "String":"1|2|说\"好\"\t\\z\n)"
+        "\x01"
+        R"(|"}, "Logic":{"Depth":"0", "StoryId":"1", "Pos":"12", "IsHaveSub":"1", )"
+        R"("Substory":{"Depth":"1", "StoryId":"2", "Pos":"2", "IsHaveSub":"0", )"
+        R"("IndentStack":{"length":"1", "0":"2|2|2|5|6|"}}, )"
+        R"("IndentStack":{"length":"2", "0":"1|10|14|", "1":"0|13|"}}, )"
+        R"("Canvas":{"FloatStatus":"1", "WeatherType":"3", "Layers":"|0|0|0|0|1|1|)"
+        R"(graphics/other/red.png|120|-35|200|1|1.15|0.5|graphics/other\\red.png|1E+07|0|255|0|1|1|)" +
+            empty_layers(47) +
+            R"(", "CuiIndex":"-1", "Message":"2|3|2|"}, "Music":{"BGM":"audio/bgm/track1.wav", "BGS":""}, )"
+            R"("RePlay":{"length":"6", "0":"你好", "1":"Mei", "2":" ", "3":"here", "4":"", "5":" "}})"
+            "\n");
 
     player.save(2);
     EXPECT_EQ(saved_frame(player, 2)["Logic"]["Depth"].text(), "2");
@@ -178,15 +179,33 @@ TEST_F(ForeignFrame, MayHoldTheBlockOfTheChoiceThatWasWaiting) {
               R"({"length":"1", "0":"2|2|2|5|7|"})");
 }
 
-TEST_F(ForeignFrame, ItsRecentMessagesTellTheQuestionOfTheChoiceThatWaitsAndAreKept) {
-    const std::string recent = R"({"length":"4", "0":"", "1":"start", "2":"", "3":" "})";
-    restart_with_frame(
-        player, Utils::ReplaceAll(changed(R"("StoryId":"2", "Pos":"3")", R"("StoryId":"2", "Pos":"0")"),
-                                  R"({"length":"0"}})", recent + "}"));
-    player.load(0);
-    EXPECT_THAT(player.texts(), ElementsAre("start"));
-    player.save(1);
-    EXPECT_EQ(saved_frame(player, 1)["RePlay"].to_line(), recent);
+TEST_F(ForeignFrame, ShowsAtTheChoiceThatWaitsOnlyTheMessageThatItNamesAndKeepsItsRecentOnes) {
+    const std::string recent = R"({"length":"3", "0":"start", "1":"", "2":" "})";
+    const std::string at_choice =
+        Utils::ReplaceAll(changed(R"("StoryId":"2", "Pos":"3")", R"("StoryId":"2", "Pos":"0")"),
+                          R"({"length":"0"}})", recent + "}");
+    const struct {
+        const char* what;
+        const char* key;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"an older frame, which has no key", "", {}},
+        {"a message", R"(, "Message":"1|1|0|")", {"start"}},
+        {"none", R"(, "Message":"")", {}},
+        {"an addition", R"(, "Message":"1|0|0|")", {}},
+        {"a story that the game lacks", R"(, "Message":"9|1|0|")", {}},
+        {"a damaged record", R"(, "Message":"1|x|0|")", {}},
+        {"a message that the load shows again", R"(, "Message":"1|1|1|")", {}},
+    };
+    for (const auto& [what, key, shown] : cases) {
+        SCOPED_TRACE(what);
+        restart_with_frame(player, Utils::ReplaceAll(at_choice, R"("CuiIndex":"-1")",
+                                                     std::string(R"("CuiIndex":"-1")") + key));
+        player.load(0);
+        EXPECT_EQ(player.texts(), shown);
+        player.save(1);
+        EXPECT_EQ(saved_frame(player, 1)["RePlay"].to_line(), recent);
+    }
 }
 
 TEST_F(ForeignFrame, APosPastTheEndEndsThatStory) {

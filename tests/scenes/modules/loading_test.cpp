@@ -206,14 +206,21 @@ void load_from(TestPlayer& player, LoadFrom way) {
     player.tick();  // the choice is offered again
 }
 
+std::string saved_replay(const TestPlayer& player, int slot) {
+    return saved_frame(player, slot)["RePlay"].to_line();
+}
+
 TEST(LoadingTheMessageBox, ShowsTheQuestionOfARestoredChoiceAndNothingOfTheGameThatWasLeft) {
     constexpr int kSteps = 4;
-    const Script ask = say("Which \\C[255,0,0]way\\V[3]?").by("Guide");
+    const std::string_view question = "Which \\C[255,0,0]way\\V[3]?";
+    const Script ask = say(question).by("Guide");
+    const Script asked_by_another = say(question).by("Stranger");
     for (const LoadFrom way : {LoadFrom::Story, LoadFrom::Menu, LoadFrom::Title}) {
-        const Script offer = choice({{"on",
-                                      {say("a later line"), say("another box").in_window(1),
-                                       way == LoadFrom::Story ? load_slot(0) : wait(10'000)}},
-                                     {"off", {}}});
+        // The branch asks again, and the text log notes it again.
+        const Script offer = choice(
+            {{"on",
+              {ask, say("another box").in_window(1), way == LoadFrom::Story ? load_slot(0) : wait(10'000)}},
+             {"off", {}}});
         const struct {
             const char* what;
             Script story;
@@ -223,7 +230,13 @@ TEST(LoadingTheMessageBox, ShowsTheQuestionOfARestoredChoiceAndNothingOfTheGameT
             {"past a message that was skipped",
              {ask, if_(var(kGold) == 9, say("never")), add(kSteps, 1), offer}},
             {"by the caller", {ask, call(2)}, {add(kSteps, 1), offer}},
+            {"by a called story", {ask, call(2), add(kSteps, 1), offer}, asked_by_another},
+            {"by one of two speakers", {if_(var(kGold) == 0, ask, asked_by_another), add(kSteps, 1), offer}},
+            {"with nothing but codes",
+             {set_string(0, "Hi"), if_(var(kGold) == 0, say("\\T[1]").by("Guide"), say("\\C[255,0,0]")),
+              add(kSteps, 1), offer}},
             {"hidden since", {ask, hide_message(), add(kSteps, 1), offer}},
+            {"hidden by a called story", {ask, call(2), add(kSteps, 1), offer}, hide_message()},
             {"hidden by a long wait", {ask, wait(120), offer}},
             {"cleared by its tap", {say("Which way?").in_window(0, true), add(kSteps, 1), offer}},
         };
@@ -239,12 +252,78 @@ TEST(LoadingTheMessageBox, ShowsTheQuestionOfARestoredChoiceAndNothingOfTheGameT
             player.save(0);
             player.choose("on");
             player.play_until_message("another box");
+            player.save(1);
 
             load_from(player, way);
             EXPECT_TRUE(player.is_choosing());
             EXPECT_FALSE(player.message());
             EXPECT_TRUE(player.screen().encode_png() == asked);
+            player.choose("on");
+            player.play_until_message("another box");
+            player.save(2);
+            EXPECT_EQ(saved_replay(player, 2), saved_replay(player, 1));
         }
+    }
+}
+
+TEST(LoadingTheMessageBox, ShowsTheLastLineUnderACustomScreenThatTheLoadReopens) {
+    TestPlayer player{
+        standard_game()
+            .custom_screen({.controls = {button(0, back_to_game())}})
+            .story(1, {say("Which way?").by("Guide"), menu(0), add(kGold, 1), choice({{"on", say("on")}})})};
+    player.play_until_message("Which way?");
+    player.dismiss_message();
+    player.tick(2);
+    const Bytes under = player.screen().encode_png();
+    player.save(0);
+    player.tap({10, 10});
+    player.play_until_choice();
+    player.tick();
+    const Bytes asked = player.screen().encode_png();
+
+    player.restart();
+    player.load(0);
+    player.tick(2);
+    EXPECT_TRUE(player.screen().encode_png() == under);
+    player.tap({10, 10});
+    player.play_until_choice();
+    player.tick();
+    EXPECT_TRUE(player.screen().encode_png() == asked);
+}
+
+// Below the choices.
+std::vector<Color> boxes_of(const Picture& screen) {
+    std::vector<Color> pixels;
+    for (int y = skin::kNameBox.y; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) pixels.push_back(screen.at(x, y));
+    }
+    return pixels;
+}
+
+// Closing the save screen gives back the boxes that the story hid, so its slot holds the message. The choice
+// stays where it was put while the box was hidden, which no slot records.
+TEST(LoadingTheMessageBox, ShowsItAsTheReaderSawItOnceTheSaveScreenClosed) {
+    TestPlayer player{
+        with_system_buttons(standard_game())
+            .story(1, {say("Which way?"), hide_message(), add(kGold, 1), choice({{"on", {}}})})};
+    player.play_until_choice();
+    player.tick();
+    const std::vector<Color> hidden = boxes_of(player.screen());
+    player.save(1);
+    player.tap(skin::kMenuSwitch.centre());
+    player.tap(skin::kMenuSave.centre());
+    player.tap(skin::kSlots.at(0).centre());
+    player.tap(skin::kClose.centre());
+    player.tick();
+    const std::vector<Color> given_back = boxes_of(player.screen());
+    ASSERT_EQ(player.pixel(skin::kMessageBox.centre()), skin::kMessageBoxColor);
+
+    for (const auto& [slot, boxes] : {std::pair{0, given_back}, std::pair{1, hidden}}) {
+        SCOPED_TRACE(slot);
+        player.load(slot);
+        player.tick();
+        EXPECT_TRUE(player.is_choosing());
+        EXPECT_TRUE(boxes_of(player.screen()) == boxes);
     }
 }
 
@@ -315,6 +394,42 @@ TEST(LoadingTheReplayList, SavesItAgainAsTheLoadedGameHadIt) {
     player.play_until_message("three");
     player.save(2);
     EXPECT_THAT(saved_frame(player, 2)["RePlay"].to_line(), testing::HasSubstr(R"("6":"three")"));
+}
+
+// A load shows again the messages from where it runs on to where it was saved, and only those are not noted
+// again; a save made at once after a load knows them too.
+TEST(LoadingTheReplayList, GoesOnAsInTheUnbrokenGame) {
+    const Script again = say("再来一次");
+    const Script then = choice({{"on", {again, say("end")}}});
+    const struct {
+        const char* what;
+        Script story;
+        std::optional<std::string_view> saved_at;
+    } cases[] = {
+        {"at a message below another", {again, say("here"), then}, "here"},
+        {"at a message below an addition", {again, add(kGold, 1), say("here"), then}, "here"},
+        {"at a choice below its question", {again, say("here"), then}, std::nullopt},
+        {"at a choice", {again, say("here"), add(kGold, 1), then}, std::nullopt},
+    };
+    for (const auto& [what, story, saved_at] : cases) {
+        SCOPED_TRACE(what);
+        TestPlayer player{standard_game().story(1, story)};
+        saved_at ? player.play_until_message(*saved_at) : player.play_until_choice();
+        player.save(0);
+        player.choose("on");
+        player.play_until_message("end");
+        player.save(1);
+
+        for (const int slot : {0, 2}) {
+            SCOPED_TRACE(slot);
+            player.load(slot);
+            player.save(2);
+            player.choose("on");
+            player.play_until_message("end");
+            player.save(3);
+            EXPECT_EQ(saved_replay(player, 3), saved_replay(player, 1));
+        }
+    }
 }
 
 TEST(LoadingVoices, AVoiceOfTheGameThatWasLeftFallsSilent) {
