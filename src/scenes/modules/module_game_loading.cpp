@@ -72,8 +72,10 @@ void ModuleGame::process_loadgame(const SavedGame& savedata) {
     system.apply_volumes();
     // The game screen has no update during the fade-in, nor under a custom screen that the load reopens.
     SpritesetScreen::Instance().refresh_float_buttons();
-    // With the variables that its text may show. One that the story shows again has yet to be typed.
-    if (const auto shown = savedata.message.shown; shown && savedata.message.shown_again == 0) {
+    // With the variables that its text may show. One that the story shows again has yet to be typed, unless a
+    // custom screen that the load reopens stands over it meanwhile.
+    const bool is_shown_now = savedata.message.shown_again == 0 || system.IsInCustomUI();
+    if (const auto shown = savedata.message.shown; shown && is_shown_now) {
         const Event* const message = DataGame::Instance().getEvent(*shown);
         if (message && message->code == Inst::SHOW_TEXT) recall(*message);
     }

@@ -291,6 +291,29 @@ TEST(LoadingTheMessageBox, ShowsTheLastLineUnderACustomScreenThatTheLoadReopens)
     EXPECT_TRUE(player.screen().encode_png() == asked);
 }
 
+// The load runs the line again once the screen closes, and until then shows it as the reader left it.
+TEST(LoadingTheMessageBox, ShowsTheWaitingLineUnderTheGamesOwnMenuThatTheLoadReopens) {
+    TestPlayer player{with_system_buttons(standard_game())
+                          .system([](packer::System& system) { system.menu_index = 0; })
+                          .custom_screen({.controls = {button(0, back_to_game())}})
+                          .story(1, {say("Which way?").by("Guide"), say("after")})};
+    player.play_until_message("Which way?");
+    player.tick(60);
+    player.tap(skin::kMenuSwitch.centre());
+    player.tick(2);
+    const Bytes under = player.screen().encode_png();
+    player.save(0);
+
+    player.restart();
+    player.load(0);
+    player.tick(2);
+    EXPECT_TRUE(player.screen().encode_png() == under);
+    player.tap({10, 10});
+    player.tick(2);
+    EXPECT_EQ(player.message(), "Which way?");
+    EXPECT_THAT(player.read_to_end(), ElementsAre("Which way?", "after"));
+}
+
 // Below the choices.
 std::vector<Color> boxes_of(const Picture& screen) {
     std::vector<Color> pixels;
