@@ -118,7 +118,7 @@ bool write_files(int index, const std::string& frame, const PicturePtr& thumbnai
                                                          : std::numeric_limits<std::uintmax_t>::max()});
     }
     files.push_back({frame_file(index), as_bytes(frame), kMaxFrameBytes});
-    return Platform::Instance().storage().replace(files);
+    return static_cast<bool>(Platform::Instance().storage().replace(files));
 }
 
 void register_thumbnail(int index, const PicturePtr& picture) {
