@@ -154,8 +154,8 @@ TEST(Resuming, ASaveAtAnyTickEndsAsTheUnbrokenRunDoes) {
     TestPlayer player{winding_game()};
     player.run_to_story();
     const Ending unbroken = read_on(player, [&](const Ending& so_far) {
-        ASSERT_TRUE(OPerationFrame::DeParseFrameInfo(0, nullptr, ModuleGame::Instance().saved_custom_ui_id(),
-                                                     ModuleGame::Instance()._play_back()));
+        ASSERT_TRUE(OPerationFrame::Instance().DeParseFrameInfo(
+            0, nullptr, ModuleGame::Instance().saved_custom_ui_id(), ModuleGame::Instance()._play_back()));
         moments.push_back({text_of(frame_file(player.storage_dir(), 0)),
                            so_far.messages.size() - (player.message() ? 1 : 0)});
     });
