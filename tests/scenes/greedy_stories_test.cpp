@@ -51,7 +51,7 @@ TEST(GreedyStories, AThumbnailLargerThanAnyScreenIsLeftOutOfTheSave) {
     player.play_until_message("saved");
 
     EXPECT_THAT(contents_of(player.storage_dir()), Not(Contains(Key("RZKUScreenshot0"))));
-    EXPECT_TRUE(OPerationFrame::loadable_game(0));
+    EXPECT_TRUE(OPerationFrame::Instance().loadable_game(0));
 }
 
 TEST(GreedyStories, LargeFramesAndUnseenThumbnailsStayOnTheDisk) {
@@ -61,7 +61,7 @@ TEST(GreedyStories, LargeFramesAndUnseenThumbnailsStayOnTheDisk) {
     player.play_until_message("emptied");
     EXPECT_THAT(contents_of(player.storage_dir()), Contains(Key("RZKUScreenshot4")));
 
-    EXPECT_FALSE(OPerationFrame::slot(kUnseenSlot)->game);
+    EXPECT_FALSE(OPerationFrame::Instance().slot(kUnseenSlot)->game);
     EXPECT_FALSE(ZoCache::is_have_resource(OPerationFrame::thumbnail_path(kUnseenSlot)));
     player.load(kUnseenSlot);
     EXPECT_EQ(player.string(0).size(), kMegabyte);
@@ -128,7 +128,7 @@ TEST(GreedyStories, BlocksLeftOpenLimitTheDepthOfCalls) {
     EXPECT_THAT(player.log(), Contains(HasSubstr("the call of story 1 is skipped")));
 
     player.save(0);
-    EXPECT_TRUE(OPerationFrame::loadable_game(0));
+    EXPECT_TRUE(OPerationFrame::Instance().loadable_game(0));
 }
 
 TEST(GreedyStories, AHeavyPictureCountsAsManyEvents) {

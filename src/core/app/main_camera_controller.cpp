@@ -7,7 +7,6 @@
 #include "core/audio/audio.h"
 #include "core/config/ex.h"
 #include "core/support/z_debug.h"
-#include "interpreter/save/operation_frame.h"
 #include "presentation/language/z_language.h"
 #include "presentation/text/zo_text.h"
 #include "presentation/z_texture_scale.h"
@@ -44,7 +43,6 @@ MainCameraController::MainCameraController(Platform& platform)
 
 MainCameraController::~MainCameraController() {
     _game.reset();
-    OPerationFrame::Reset();
     ZLanguage::Reset();
     ZoText::Reset();
     ZoCache::InitCache();

@@ -59,7 +59,7 @@ void ModuleInit::ParseGame() {
 
 void ModuleInit::CheckResource() {
     GameTemp::Instance().spriteset_screen = std::make_unique<SpritesetScreen>();
-    OPerationFrame::LoadAllFrame();
+    OPerationFrame::Instance().LoadAllFrame();
     keep_common_resources(DataGame::Instance().system);
     _update_proc = &ModuleInit::UpdateStartGame;
 }

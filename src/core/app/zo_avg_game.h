@@ -6,6 +6,7 @@
 #include "core/resources/game_manager.h"
 #include "core/resources/resource_map.h"
 #include "gamedata/data_game.h"
+#include "interpreter/save/operation_frame.h"
 #include "interpreter/state/game_system.h"
 #include "interpreter/state/game_temp.h"
 #include "interpreter/state/global_variables.h"
@@ -32,6 +33,7 @@ private:
     GlobalVariables _global_vars;
     GameSystem _game_system;
     GameTemp _game_temp;
+    OPerationFrame _save_slots;
     std::optional<ModuleMgr> _module_mgr;
 };
 

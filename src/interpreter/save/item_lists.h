@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +29,51 @@ struct PairList {
 PairList<int> read_number_pairs(std::string_view text);
 PairList<std::string> read_text_pairs(std::string_view text);
 
+// The most that a frame takes for the pair list of a table whose indexes run up to `max_index`, with its
+// texts quoted: of numbers, or of texts of `text_bytes` in all, of which each byte takes three at most
+// ("%7C").
+constexpr std::size_t longest_number_list(int max_index);
+constexpr std::size_t longest_text_list(int max_index, std::size_t text_bytes);
+
 // Numbers with "|" between them. What is no number is passed over.
 std::string write_id_list(const std::vector<int>& ids);
 std::vector<int> read_id_list(std::string_view text);
+
+namespace item_lists {
+
+constexpr std::size_t digits(std::size_t number) {
+    std::size_t count = 1;
+    for (; number >= 10; number /= 10) ++count;
+    return count;
+}
+
+// Of all numbers from 0 to `last` together.
+constexpr std::size_t digits_up_to(std::size_t last) {
+    std::size_t total = 0;
+    for (std::size_t low = 0, high = 10, length = 1;; low = high, high *= 10, ++length) {
+        total += (std::min(last + 1, high) - low) * length;
+        if (last < high) return total;
+    }
+}
+
+// Its count, and each index, followed by "|".
+constexpr std::size_t longest_items_besides_values(int max_index) {
+    const auto entries = static_cast<std::size_t>(max_index) + 1;
+    return digits(entries) + 1 + digits_up_to(entries - 1) + entries;
+}
+
+}  // namespace item_lists
+
+constexpr std::size_t longest_number_list(int max_index) {
+    constexpr std::size_t kLongestNumber = 11;  // -2147483648
+    const auto entries = static_cast<std::size_t>(max_index) + 1;
+    return item_lists::longest_items_besides_values(max_index) + entries * (kLongestNumber + 1);
+}
+
+// Each text is followed by "|", and the whole by the mark of an escaped list.
+constexpr std::size_t longest_text_list(int max_index, std::size_t text_bytes) {
+    const auto entries = static_cast<std::size_t>(max_index) + 1;
+    return item_lists::longest_items_besides_values(max_index) + entries + 3 * text_bytes + 1;
+}
 
 }  // namespace avg

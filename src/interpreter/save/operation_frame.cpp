@@ -14,10 +14,12 @@
 #include "gamedata/data_game.h"
 #include "interpreter/game_story.h"
 #include "interpreter/save/item_lists.h"
+#include "interpreter/state/game_strings.h"
 #include "interpreter/state/game_system.h"
 #include "interpreter/state/game_temp.h"
 #include "interpreter/state/global_variables.h"
 #include "platform/platform.h"
+#include "platform/process/debug_log.h"
 #include "presentation/design_area.h"
 #include "presentation/screen/spriteset_screen.h"
 
@@ -26,8 +28,17 @@ namespace {
 
 // An ordinary frame has a few kilobytes. A story can fill any number of slots with megabytes.
 constexpr std::size_t kMaxKeptFrameBytes = 128 << 10;
-// Far more than a story needs, and read in a moment. A larger frame is damaged, and none is written.
-constexpr std::size_t kMaxFrameBytes = std::size_t{16} << 20;
+// The variables and strings at their fullest, and room for the rest: the names and messages that the game
+// holds, the pictures' names and the blocks that the stories hold open. A larger frame is damaged, and none
+// is written.
+constexpr std::size_t kMaxFrameBytes =
+    longest_number_list(NumberedTable<int>::kMaxIndex) +
+    longest_text_list(NumberedTable<std::string>::kMaxIndex, GameStrings::kMaxTotalBytes) +
+    (std::size_t{16} << 20);
+
+PrivateStorage& storage() {
+    return Platform::Instance().storage();
+}
 
 std::string frame_file_prefix() {
     return fmt::format("{}Savedata", Ex::shortAlias);
@@ -41,38 +52,6 @@ std::string thumbnail_file(int index) {
     return fmt::format("{}Screenshot{}", Ex::shortAlias, index);
 }
 
-// The slot whose save is under way: the list names it before it has its frame.
-std::optional<int> slot_being_saved;
-
-// Nothing when the folder cannot be listed.
-std::optional<std::set<int>> slots_with_frames() {
-    const auto names = Platform::Instance().storage().file_names();
-    if (!names) return std::nullopt;
-    std::set<int> slots;
-    const std::string prefix = frame_file_prefix();
-    for (const std::string& name : *names) {
-        const auto index =
-            name.starts_with(prefix) ? Utils::ParseInt(name.substr(prefix.size())) : std::nullopt;
-        if (index && *index >= 0 && name == frame_file(*index)) slots.insert(*index);
-    }
-    if (slot_being_saved) slots.insert(*slot_being_saved);
-    return slots;
-}
-
-// The slots that have a frame: those of the list in its order, then the others by number. The list may have
-// been lost, or another player on the same folder may have written its own. While the folder cannot be
-// listed, the list is all there is to go by.
-std::vector<int> agreed_slots(const std::vector<int>& listed) {
-    std::optional<std::set<int>> unlisted = slots_with_frames();
-    if (!unlisted) return listed;
-    std::vector<int> slots;
-    for (const int index : listed) {
-        if (unlisted->erase(index) > 0) slots.push_back(index);
-    }
-    slots.insert(slots.end(), unlisted->begin(), unlisted->end());
-    return slots;
-}
-
 std::optional<OPerationFrame::Slot> parse_slot(std::string_view text) {
     const auto frame = Json::parse(text);
     if (!frame) return std::nullopt;
@@ -83,7 +62,7 @@ std::optional<OPerationFrame::Slot> parse_slot(std::string_view text) {
 }
 
 FileContent read_frame(int index) {
-    return Platform::Instance().storage().read(frame_file(index), kMaxFrameBytes);
+    return storage().read(frame_file(index), kMaxFrameBytes);
 }
 
 std::shared_ptr<const SavedGame> read_game(int index) {
@@ -107,7 +86,7 @@ std::size_t largest_thumbnail_file(PixelSize size) {
     return 8 * Picture::pixel_count(size) + (std::size_t{64} << 10);
 }
 
-bool write_files(int index, const std::string& frame, const PicturePtr& thumbnail) {
+PrivateStorage::Replacement write_files(int index, const std::string& frame, const PicturePtr& thumbnail) {
     const Bytes png = thumbnail ? thumbnail->encode_png() : Bytes{};
     std::vector<PrivateStorage::File> files;
     if (thumbnail) {
@@ -118,7 +97,7 @@ bool write_files(int index, const std::string& frame, const PicturePtr& thumbnai
                                                          : std::numeric_limits<std::uintmax_t>::max()});
     }
     files.push_back({frame_file(index), as_bytes(frame), kMaxFrameBytes});
-    return Platform::Instance().storage().replace(files);
+    return storage().replace(files);
 }
 
 void register_thumbnail(int index, const PicturePtr& picture) {
@@ -129,24 +108,70 @@ void register_thumbnail(int index, const PicturePtr& picture) {
 
 }  // namespace
 
+// The platform writes the preferences once more when it ends, after the game.
+OPerationFrame::~OPerationFrame() {
+    if (!_is_listing_for_preferences || !Platform::HasInstance()) return;
+    store_slot_list(agreed_slots(stored_slot_list()));
+    Platform::Instance().preferences().before_write({});
+}
+
 void OPerationFrame::LoadAllFrame() {
     // Whoever writes the preferences, the list they store names the slots that have a frame at that moment,
     // also those of another player on the same folder.
-    Platform::Instance().preferences().before_write([] { list(agreed_slots(listed())); });
+    Platform::Instance().preferences().before_write(
+        [this] { store_slot_list(agreed_slots(stored_slot_list())); });
+    _is_listing_for_preferences = true;
     agree_with_folder();
     GlobalVariables::Instance().user_load();
 }
 
-void OPerationFrame::Reset() {
-    SaveData.clear();
+void OPerationFrame::agree_with_folder() {
+    const std::vector<int> slots = agreed_slots(stored_slot_list());
+    const std::set<int> kept(slots.begin(), slots.end());
+    const auto forget_others = [&](auto& table) {
+        std::vector<int> gone;
+        for (const auto& [index, value] : table) {
+            if (!kept.contains(index)) gone.push_back(index);
+        }
+        for (const int index : gone) table.erase(index);
+    };
+    forget_others(SaveData);
+    forget_others(_read_files);
+    // Another player may have saved over a slot that this one holds, or made one readable.
+    for (const int index : slots) {
+        const ReadFiles files{storage().stamp(frame_file(index)), storage().stamp(thumbnail_file(index))};
+        const ReadFiles* const read = _read_files.Item(index);
+        if (!read || *read != files) read_slot(index, files);
+    }
+    store_slot_list(slots);
 }
 
-void OPerationFrame::agree_with_folder() {
-    const std::vector<int> slots = agreed_slots(listed());
-    // Every frame is read again, since another player may have saved over a slot that this one holds.
-    SaveData.clear();
-    for (const int index : slots) load_slot(index);
-    list(slots);
+std::optional<std::set<int>> OPerationFrame::slots_with_frames() const {
+    const auto names = storage().file_names();
+    if (!names) return std::nullopt;
+    std::set<int> slots;
+    const std::string prefix = frame_file_prefix();
+    for (const std::string& name : *names) {
+        const auto index =
+            name.starts_with(prefix) ? Utils::ParseInt(name.substr(prefix.size())) : std::nullopt;
+        if (index && *index >= 0 && name == frame_file(*index)) slots.insert(*index);
+    }
+    if (_slot_being_saved) slots.insert(*_slot_being_saved);
+    return slots;
+}
+
+// The slots that have a frame: those of the list in its order, then the others by number. The list may have
+// been lost, or another player on the same folder may have written its own. While the folder cannot be
+// listed, the list is all there is to go by.
+std::vector<int> OPerationFrame::agreed_slots(const std::vector<int>& stored) const {
+    std::optional<std::set<int>> unlisted = slots_with_frames();
+    if (!unlisted) return stored;
+    std::vector<int> slots;
+    for (const int index : stored) {
+        if (unlisted->erase(index) > 0) slots.push_back(index);
+    }
+    slots.insert(slots.end(), unlisted->begin(), unlisted->end());
+    return slots;
 }
 
 void OPerationFrame::keep(int index, Slot slot) {
@@ -154,12 +179,12 @@ void OPerationFrame::keep(int index, Slot slot) {
     SaveData.SetItem(index, std::move(slot));
 }
 
-std::vector<int> OPerationFrame::listed() {
+std::vector<int> OPerationFrame::stored_slot_list() const {
     return read_id_list(Platform::Instance().preferences().get_string(Ex::KEY_ZOSAVEINDEX).value_or(""));
 }
 
 // The preferences write it when they are next saved.
-void OPerationFrame::list(const std::vector<int>& slots) {
+void OPerationFrame::store_slot_list(const std::vector<int>& slots) {
     Preferences& preferences = Platform::Instance().preferences();
     const std::string text = write_id_list(slots);
     if (preferences.get_string(Ex::KEY_ZOSAVEINDEX).value_or("") != text) {
@@ -167,9 +192,16 @@ void OPerationFrame::list(const std::vector<int>& slots) {
     }
 }
 
-void OPerationFrame::load_slot(int index) {
+// `files` were stamped before the read, so that a change while it reads is found the next time.
+void OPerationFrame::read_slot(int index, const ReadFiles& files) {
+    SaveData.erase(index);
+    _read_files.SetItem(index, files);
     const FileContent text = read_frame(index);
     if (text.status == FileContent::Status::Missing) return;
+    if (text.status == FileContent::Status::Unreadable) {
+        ZDebug::Log("The save in slot {} cannot be read.", index);
+        return;
+    }
     auto parsed = text ? parse_slot(as_text(text.bytes)) : std::nullopt;
     if (!parsed) {
         log_damaged(index);
@@ -179,12 +211,11 @@ void OPerationFrame::load_slot(int index) {
 
     const PixelSize largest = largest_thumbnail();
     if (!is_on_save_screen(index) || !Picture::is_valid_size(largest)) return;
-    const FileContent png =
-        Platform::Instance().storage().read(thumbnail_file(index), largest_thumbnail_file(largest));
+    const FileContent png = storage().read(thumbnail_file(index), largest_thumbnail_file(largest));
     if (png) register_thumbnail(index, decode_shared(png.bytes, largest));
 }
 
-std::shared_ptr<const SavedGame> OPerationFrame::loadable_game(int index) {
+std::shared_ptr<const SavedGame> OPerationFrame::loadable_game(int index) const {
     const Slot* const used = slot(index);
     if (!used) return nullptr;
     auto game = used->is_large ? read_game(index) : used->game;
@@ -204,6 +235,7 @@ std::shared_ptr<const SavedGame> OPerationFrame::loadable_game(int index) {
 
 bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, int cui_index,
                                       ShownMessage message, std::vector<std::string> replay) {
+    if (index < 0) return refuse_save(index, "there is no such slot");
     const GameSystem& system = GameSystem::Instance();
     const GameStory& interpreter = *GameTemp::Instance().story_interpreter;
     const SavedGame game{
@@ -219,44 +251,67 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
         .replay = std::move(replay),
     };
     const std::string frame = game.to_frame().to_line() + '\n';
-
     if (frame.size() > kMaxFrameBytes) {
-        ZDebug::Log("The save in slot {} would have more than {} bytes, which no load reads.", index,
-                    kMaxFrameBytes);
-        return false;
+        return refuse_save(index, fmt::format("it would take {} bytes, and a load reads no more than {}",
+                                              frame.size(), kMaxFrameBytes));
     }
     // Read back first: the slot then holds just what a restart would find, and never a damaged frame.
     auto written = parse_slot(frame);
-    if (index < 0 || !written || !written->game || !SaveFrame(index, frame, thumbnail)) return false;
+    if (!written || !written->game) return refuse_save(index, "it would not read back");
+    const PrivateStorage::Replacement saved = SaveFrame(index, frame, thumbnail);
+    if (!saved) return refuse_save(index, saved.error.message());
+
+    _last_refusal.clear();
     keep(index, std::move(*written));
     register_thumbnail(index, thumbnail);
+    // Without a thumbnail of its own, the slot is read again unless what it had is known.
+    const ReadFiles* const read = _read_files.Item(index);
+    if (thumbnail) {
+        _read_files.SetItem(index, {saved.stamps.back(), saved.stamps.front()});
+    } else if (read) {
+        _read_files.SetItem(index, {saved.stamps.back(), read->thumbnail});
+    } else {
+        _read_files.erase(index);
+    }
     return true;
 }
 
-bool OPerationFrame::SaveFrame(int index, const std::string& frame, const PicturePtr& thumbnail) {
+// In the player's own words, once for as long as the same reason holds.
+bool OPerationFrame::refuse_save(int index, std::string_view reason) {
+    std::string line = fmt::format("Cannot save the game into slot {}: {}.", index, reason);
+    if (line != _last_refusal) write_log(line);
+    _last_refusal = std::move(line);
+    return false;
+}
+
+PrivateStorage::Replacement OPerationFrame::SaveFrame(int index, const std::string& frame,
+                                                      const PicturePtr& thumbnail) {
     // The preferences go first: the slot is listed while it still shows as empty, and what the story has
     // unlocked is stored before a frame that resumes below it. The frame is replaced last, so wherever the
     // save is cut short, the slot holds its earlier game or the new one.
     Preferences& preferences = Platform::Instance().preferences();
-    const bool is_new = std::ranges::count(listed(), index) == 0;
+    const bool is_new = std::ranges::count(stored_slot_list(), index) == 0;
     if (is_new) {
         // Another player may have saved meanwhile, even into this slot.
         agree_with_folder();
-        std::vector<int> slots = listed();
+        std::vector<int> slots = stored_slot_list();
         if (std::ranges::count(slots, index) == 0) slots.push_back(index);
-        list(slots);
+        store_slot_list(slots);
     }
-    slot_being_saved = index;
-    const bool is_listed = preferences.flush() || !is_new;
-    slot_being_saved.reset();
-    if (is_listed && write_files(index, frame, thumbnail)) return true;
+    _slot_being_saved = index;
+    const Written listed = preferences.flush();
+    _slot_being_saved.reset();
+    PrivateStorage::Replacement saved;
+    saved.error = listed.error;
+    if (listed || !is_new) saved = write_files(index, frame, thumbnail);
+    if (saved) return saved;
 
     // A slot that still has no frame is not listed the next time the preferences are written.
     if (is_new) {
-        list(agreed_slots(listed()));
+        store_slot_list(agreed_slots(stored_slot_list()));
         preferences.save();
     }
-    return false;
+    return saved;
 }
 
 PixelSize thumbnail_size(int (*to_int)(double)) {

@@ -1,17 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/support/z_hashtable.h"
 #include "interpreter/save/saved_game.h"
 #include "platform/canvas/picture.h"
+#include "platform/files/private_storage.h"
+#include "platform/support/singleton.h"
 
 namespace avg {
 
-// The save slots, numbered from 0: their files, and what was read from them.
-class OPerationFrame {
+// The save slots, numbered from 0: their files, and what was read from them. The game owns it.
+class OPerationFrame : public Singleton<OPerationFrame> {
 public:
     struct Slot {
         SaveHeader header;
@@ -19,36 +24,58 @@ public:
         bool is_large = false;                  // its game is not kept, but read from the file for each load
     };
 
+    OPerationFrame() = default;
+    // The preferences then write the list of slots as it stands.
+    ~OPerationFrame();
+
     // At start-up: reads every slot that has been saved, then the global data.
-    static void LoadAllFrame();
-    // Forgets what was read.
-    static void Reset();
+    void LoadAllFrame();
     // Brings the slots up to what the folder holds now: another player on it may have saved into a slot, or
-    // a frame may have gone.
-    static void agree_with_folder();
+    // a frame may have gone. Of the slots that it has read, only those whose files have changed since are
+    // read again.
+    void agree_with_folder();
 
     // Null for an empty slot.
-    static const Slot* slot(int index) { return SaveData.Item(index); }
+    const Slot* slot(int index) const { return SaveData.Item(index); }
     // The cache holds a slot's thumbnail under this name.
     static std::string thumbnail_path(int index) { return "screenshot/" + std::to_string(index); }
 
     // The slot's game, if all of it can be restored. Unless the slot is empty, the log says why not.
-    static std::shared_ptr<const SavedGame> loadable_game(int index);
+    std::shared_ptr<const SavedGame> loadable_game(int index) const;
 
     // Saves the running game, with the game module's open custom screen, message box and recent messages.
-    // Without a thumbnail the slot keeps the one it has. After a failure the slot is as it was.
-    [[nodiscard]] static bool DeParseFrameInfo(int index, const PicturePtr& thumbnail, int cui_index,
-                                               ShownMessage message, std::vector<std::string> replay);
+    // Without a thumbnail the slot keeps the one it has. After a failure the slot is as it was, and the
+    // player says why.
+    [[nodiscard]] bool DeParseFrameInfo(int index, const PicturePtr& thumbnail, int cui_index,
+                                        ShownMessage message, std::vector<std::string> replay);
 
 private:
-    static bool SaveFrame(int index, const std::string& frame, const PicturePtr& thumbnail);
-    // The slots that have a frame, in the order of their first save, as the preferences hold them.
-    static std::vector<int> listed();
-    static void list(const std::vector<int>& slots);
-    static void keep(int index, Slot slot);
-    static void load_slot(int index);
+    // What a slot's files were when they were read; none for one that was missing.
+    struct ReadFiles {
+        std::optional<FileStamp> frame;
+        std::optional<FileStamp> thumbnail;
 
-    static inline ZHashtable<int, Slot> SaveData;
+        bool operator==(const ReadFiles&) const = default;
+    };
+
+    PrivateStorage::Replacement SaveFrame(int index, const std::string& frame, const PicturePtr& thumbnail);
+    bool refuse_save(int index, std::string_view reason);
+    // Nothing when the folder cannot be listed.
+    std::optional<std::set<int>> slots_with_frames() const;
+    std::vector<int> agreed_slots(const std::vector<int>& stored) const;
+    // The slots that have a frame, in the order of their first save, as the preferences hold them.
+    std::vector<int> stored_slot_list() const;
+    void store_slot_list(const std::vector<int>& slots);
+    void keep(int index, Slot slot);
+    void read_slot(int index, const ReadFiles& files);
+
+    ZHashtable<int, Slot> SaveData;
+    // Of every slot that has been read, also a damaged one, which is not read again until it changes.
+    ZHashtable<int, ReadFiles> _read_files;
+    // The list names it while its save is under way, before it has its frame.
+    std::optional<int> _slot_being_saved;
+    std::string _last_refusal;  // said once until a save succeeds
+    bool _is_listing_for_preferences = false;
 };
 
 // The size of a slot's thumbnail, its sides made whole by that rule. Where a side comes to nothing, the whole

@@ -3,12 +3,6 @@
 #include <utility>
 
 namespace avg {
-namespace {
-
-// Every save writes them all, and reads them back.
-constexpr std::size_t kMaxTotalBytes = std::size_t{8} << 20;
-
-}  // namespace
 
 void GameStrings::Set(int index, std::string value) {
     const std::size_t others = _total_bytes - Get(index).size();

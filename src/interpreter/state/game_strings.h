@@ -10,6 +10,9 @@ namespace avg {
 // The text variables of one game.
 class GameStrings : public Singleton<GameStrings> {
 public:
+    // Of all strings together. Every save writes them all, and reads them back.
+    static constexpr std::size_t kMaxTotalBytes = std::size_t{8} << 20;
+
     const std::string& Get(int index) const { return _table.Get(index); }
     // A write that would take the table beyond its memory limit is logged and ignored.
     void Set(int index, std::string value);

@@ -10,6 +10,10 @@
 namespace avg {
 namespace {
 
+// Every global variable at its longest fits into the preferences, with room for the rest of them.
+static_assert(longest_number_list(NumberedTable<int>::kMaxIndex) + (std::size_t{16} << 20) <=
+              Preferences::kMaxFileBytes);
+
 // The one global variable that does not start at 0.
 constexpr int kPresetIndex = 11;
 constexpr int kPresetValue = 9;

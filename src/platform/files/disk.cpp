@@ -29,7 +29,7 @@ Status why_not_opened(const fs::path& path) {
 }  // namespace
 
 Descriptor::Descriptor(const fs::path& path, int flags)
-    : _number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    : _number(open(path.c_str(), flags | O_CLOEXEC, 0666)), _open_error(_number < 0 ? errno : 0) {}
 
 Descriptor::~Descriptor() {
     if (is_open()) close(_number);
@@ -63,6 +63,19 @@ bool Descriptor::sync() const {
 void Descriptor::lock() const {
     while (flock(_number, LOCK_EX) != 0 && errno == EINTR) {
     }
+}
+
+std::optional<FileStamp> stamp_of(const fs::path& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return std::nullopt;
+    const auto nanoseconds = [](const timespec& time) {
+        return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+    };
+    return FileStamp{.device = info.st_dev,
+                     .inode = info.st_ino,
+                     .size = static_cast<std::uintmax_t>(info.st_size),
+                     .modified_ns = nanoseconds(info.st_mtim),
+                     .changed_ns = nanoseconds(info.st_ctim)};
 }
 
 FileContent read_file(const fs::path& path, std::size_t max_bytes) {

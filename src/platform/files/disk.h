@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/support/bytes.h"
@@ -23,6 +24,8 @@ public:
 
     bool is_open() const { return _number >= 0; }
     int number() const { return _number; }
+    // Why opening failed.
+    std::error_code error() const { return {_open_error, std::generic_category()}; }
 
     // False when the file ends early or cannot be read.
     bool read_all(std::span<std::uint8_t> bytes) const;
@@ -34,6 +37,14 @@ public:
 
 private:
     int _number;
+    int _open_error;
+};
+
+// Whether a write was done, and else why not.
+struct Written {
+    std::error_code error;
+
+    explicit operator bool() const { return !error; }
 };
 
 // A file read whole, or why it was not.
@@ -52,6 +63,21 @@ struct FileContent {
 
     explicit operator bool() const { return status == Status::Read; }
 };
+
+// Tells one state of a file from another: a file put in place by a rename, written to or given other
+// permissions has another stamp.
+struct FileStamp {
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+    std::uintmax_t size = 0;
+    std::int64_t modified_ns = 0;
+    std::int64_t changed_ns = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// Of whatever has the name, a link itself rather than what it leads to; nothing when nothing has it.
+std::optional<FileStamp> stamp_of(const std::filesystem::path& path);
 
 // A regular file of at most `max_bytes`. One that is larger is found so from its size, without being read.
 FileContent read_file(const std::filesystem::path& path, std::size_t max_bytes);

@@ -13,8 +13,6 @@ namespace avg {
 namespace {
 
 constexpr const char* kFileName = "preferences.json";
-// Far more than a game stores. A larger file is damaged, and none is written.
-constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
 }  // namespace
 
@@ -64,16 +62,17 @@ void Preferences::end_frame() {
     if (_save_requested) static_cast<void>(flush());
 }
 
-bool Preferences::flush() {
+Written Preferences::flush() {
     _save_requested = false;
-    if (_is_file_left_alone) return true;
+    if (_is_file_left_alone) return {};
     if (_before_write) _before_write();
-    if (_values == _stored) return true;
-    const bool written = write_file();
+    if (_values == _stored) return {};
+    const Written written = write_file();
     if (written) {
         _stored = _values;
     } else if (!_last_write_failed) {
-        write_log(fmt::format("Cannot write {}; the next save will try again.", kFileName));
+        write_log(fmt::format("Cannot write {}: {}. The next save will try again.", kFileName,
+                              written.error.message()));
     }
     _last_write_failed = !written;
     return written;
@@ -91,14 +90,16 @@ std::optional<Preferences::Values> Preferences::read_values(const FileContent& f
     return values;
 }
 
-bool Preferences::write_file() {
-    if (_damaged_file_in_place && _storage.contains(kFileName) && !set_damaged_file_aside()) return false;
+Written Preferences::write_file() {
+    if (_damaged_file_in_place && _storage.contains(kFileName) && !set_damaged_file_aside()) {
+        return {std::make_error_code(std::errc::file_exists)};
+    }
     _damaged_file_in_place = false;
 
     Json json = Json::object();
     for (const auto& [key, value] : _values) json.add(key, value);
     const std::string text = json.to_line() + '\n';
-    if (text.size() > kMaxFileBytes) return false;
+    if (text.size() > kMaxFileBytes) return {std::make_error_code(std::errc::file_too_large)};
     return _storage.replace(std::array{PrivateStorage::File{kFileName, as_bytes(text), kMaxFileBytes}});
 }
 

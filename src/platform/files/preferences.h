@@ -14,6 +14,10 @@ namespace avg {
 // Integers and texts by key, kept in one file of the private storage.
 class Preferences {
 public:
+    // Far more than a game stores: a million numbers take some 19 MB. A larger file is damaged, and none is
+    // written.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
     // A damaged file is set aside under another name, and the store starts empty. It starts empty too when
     // the file cannot be opened; that file is left where it is and never written over, so the values last
     // only as long as the process.
@@ -29,8 +33,8 @@ public:
     void save();
     // Serves the frame's save() calls with one write.
     void end_frame();
-    // Writes what has changed at once, and answers false when that fails.
-    [[nodiscard]] bool flush();
+    // Writes what has changed at once, and answers why that failed, if it did.
+    [[nodiscard]] Written flush();
     // Runs before each write, and may set values: those that tell of something outside the store are then
     // brought up to date with it. It runs at every flush, so it is to be cheap.
     void before_write(std::function<void()> update) { _before_write = std::move(update); }
@@ -39,7 +43,7 @@ private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
     static std::optional<Values> read_values(const FileContent& file);
-    bool write_file();
+    Written write_file();
     bool set_damaged_file_aside();
 
     PrivateStorage& _storage;

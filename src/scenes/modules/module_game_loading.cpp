@@ -30,7 +30,7 @@ void recall(const Event& message) {
 // position, and the second restores the game.
 
 bool ModuleGame::load_slot(int slot, bool isdelete) {
-    auto savedata = OPerationFrame::loadable_game(slot);
+    auto savedata = OPerationFrame::Instance().loadable_game(slot);
     if (!savedata) return false;
     event_loadfile(std::move(savedata));
     if (isdelete) _windows->file_for_story().delete_savedata(slot);

@@ -67,26 +67,27 @@ bool WindowFile::save_data(int index, const PicturePtr& thumbnail, bool isHide) 
     if (std::exchange(_last_saved_index, index) != index || _saved_number == 0) ++_saved_number;
 
     const ModuleGame& game = ModuleGame::Instance();
-    if (!OPerationFrame::DeParseFrameInfo(index, thumbnail, game.saved_custom_ui_id(), game.saved_message(),
-                                          game._play_back())) {
+    if (!OPerationFrame::Instance().DeParseFrameInfo(index, thumbnail, game.saved_custom_ui_id(),
+                                                     game.saved_message(), game._play_back())) {
         ZDebug::Log("存档失败 ");
         return false;
     }
-    refresh_save_button(index, &OPerationFrame::slot(index)->header);
+    refresh_save_button(index, &OPerationFrame::Instance().slot(index)->header);
     return true;
 }
 
 bool WindowFile::load_data(int index) {
-    _curr_load_savedata = OPerationFrame::loadable_game(index);
+    _curr_load_savedata = OPerationFrame::Instance().loadable_game(index);
     return _curr_load_savedata != nullptr;
 }
 
 void WindowFile::refresh_all_save() {
-    OPerationFrame::agree_with_folder();
+    OPerationFrame& slots = OPerationFrame::Instance();
+    slots.agree_with_folder();
     _grid.fill(_ui_savedata.max_slot, ButtonImages::of(_ui_savedata.btn_back));
     _saved_number = 0;
     for (int index = 0; index < _ui_savedata.max_slot; ++index) {
-        const OPerationFrame::Slot* const slot = OPerationFrame::slot(index);
+        const OPerationFrame::Slot* const slot = slots.slot(index);
         refresh_save_button(index, slot ? &slot->header : nullptr);
         if (!slot) continue;
         _last_saved_index = index;

@@ -63,7 +63,7 @@ TEST_F(Program, SavesThePreferencesWhenASignalEndsIt) {
         player.wait_for_log("Map文件解析失败！");
         put_file(storage / "preferences.json" / "in the way", "");
         put_file(game_dir / ResPath::mapjson(), game.map_json());
-        player.wait_for_log("Cannot write preferences.json; the next save will try again.");
+        player.wait_for_log("Cannot write preferences.json: Is a directory. The next save will try again.");
         fs::remove_all(storage / "preferences.json");
 
         EXPECT_EQ(player.stop(signal), 0);

@@ -1,5 +1,10 @@
-#include <gmock/gmock.h>
+#include <algorithm>
+#include <limits>
 
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "gamedata/constant.h"
 #include "interpreter/save/item_lists.h"
 #include "packer/script.h"
 #include "support/machine/disk_files.h"
@@ -145,6 +150,62 @@ TEST(Slots, OfAnyFileSizeCostAMomentAtStartUp) {
     player.load(1);
 }
 
+// As root, only a thread that has given up its rights meets the permissions of a file, and only root can give
+// a file to another owner. The folder lets the player replace what it holds all the same.
+TEST(Slots, ThatThePlayerMayNotReadAreSavedOverAndNotCalledDamaged) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* whose;
+        std::optional<uid_t> owner;
+        fs::perms perms;
+    } cases[] = {
+        {"its own", std::nullopt, fs::perms::none},
+        {"another owner's, as a run as root leaves them", 4321,
+         fs::perms::owner_read | fs::perms::owner_write},
+    };
+    for (const auto& [whose, owner, perms] : cases) {
+        SCOPED_TRACE(whose);
+        TestPlayer player{two_saves()};
+        player.play_until_message("one");
+        player.stop();
+        for (const auto& file :
+             {frame_file(player.storage_dir(), 1), thumbnail_file(player.storage_dir(), 1)}) {
+            if (owner && chown(file.c_str(), *owner, *owner) != 0) {
+                GTEST_SKIP() << "only root may give a file to another owner";
+            }
+            fs::permissions(file, perms);
+        }
+        player.clear_log();
+        {
+            const ObeyedPermissions as_any_user;
+            player.restart();
+            player.play_until_message("one");
+            player.stop();
+        }
+        EXPECT_THAT(player.log(), Contains(HasSubstr("slot 1 cannot be read")));
+        EXPECT_THAT(player.log(), Not(Contains(HasSubstr("damaged"))));
+        EXPECT_THAT(player.log(), Not(Contains(kFailed)));
+        player.restart();
+        player.load(1);
+        EXPECT_EQ(player.variable(kGold), 1);
+    }
+}
+
+TEST(Slots, AndThePreferencesAreSavedPastNamesOfTheirTemporariesThatSomethingHolds) {
+    TestPlayer player{two_saves()};
+    for (const char* name :
+         {".replacing-new-0", ".replacing-old-1", ".replacing-new-2", ".replacing-old-3"}) {
+        put_file(player.storage_dir() / name / "kept", "");
+    }
+    player.play_until_message("on");
+    EXPECT_THAT(player.log(), Not(Contains(kFailed)));
+    EXPECT_EQ(saved_preferences(player)["ZOSAVEINDEX"].text(), "1");
+    player.restart();
+    player.load(1);
+    EXPECT_EQ(player.variable(kGold), 2);
+    EXPECT_TRUE(std::filesystem::exists(player.storage_dir() / ".replacing-old-3" / "kept"));
+}
+
 // Makes one step of the storage fail, counted from 0, and notes whether it came to that.
 void fail_step(TestPlayer& player, int step, bool& has_failed) {
     player.platform().storage().set_step_gate([step, &has_failed](auto, auto) mutable {
@@ -237,21 +298,85 @@ TEST(SaveCommand, WritesAThumbnailCutToWholePixelsAndGoesOnInTheNextTick) {
     EXPECT_THAT(player.log(), Contains("已存数目0 上个存档位置-1 本次存档位置 0 ishide true"));
 }
 
-TEST(SaveCommand, WritesNoFrameThatALoadWouldRefuse) {
-    // Eight texts of a mebibyte of quotes, which a frame escapes to twice their size.
-    Script fill = set_string(0, std::string(1024, '"'));
-    for (int round = 0; round < 10; ++round) fill += set_string(0, "\\T[1]\\T[1]");
-    for (int index = 1; index < 8; ++index) fill += set_string(index, "\\T[1]");
-    TestPlayer player{
-        standard_game().story(1, {fill, save_slot(0), set_string(7, ""), save_slot(0), say("on")})};
-    player.play_until_message("on");
-    EXPECT_THAT(player.log(), Contains(kFailed).Times(1));
-    EXPECT_THAT(player.log(), Contains(HasSubstr("slot 0 would have more than")));
+// Every variable holds the longest number, and every string is of "|", which a frame writes as "%7C".
+TEST(SaveCommand, WritesTheLargestGameThatThePlayerTakesAndLoadsItAgain) {
+    constexpr int kMaxIndex = NumberedTable<int>::kMaxIndex;
+    constexpr int kLongest = std::numeric_limits<int>::min();
+    TestPlayer player{standard_game().story(1, {say("full"), say("on")})};
+    player.play_until_message("full");
+    GameVariables& variables = GameVariables::Instance();
+    GameStrings& strings = GameStrings::Instance();
+    // As many bytes as the strings hold in all, spread over every one of them.
+    constexpr auto kEntries = std::size_t{kMaxIndex} + 1;
+    const std::size_t longer = GameStrings::kMaxTotalBytes % kEntries;
+    for (int index = 0; index <= kMaxIndex; ++index) {
+        variables.Set(index, kLongest);
+        strings.Set(index, std::string(GameStrings::kMaxTotalBytes / kEntries +
+                                           (static_cast<std::size_t>(index) < longer ? 1 : 0),
+                                       '|'));
+    }
+    ASSERT_EQ(strings.Get(kMaxIndex).size() * kEntries + longer, GameStrings::kMaxTotalBytes);
 
+    player.save(0);
+    EXPECT_THAT(player.log(), Not(Contains(kFailed)));
+    EXPECT_GT(std::filesystem::file_size(frame_file(player.storage_dir(), 0)), std::size_t{48} << 20);
     player.restart();
     player.load(0);
-    EXPECT_EQ(player.string(6).size(), std::size_t{1} << 20);
-    EXPECT_EQ(player.string(7), "");
+    EXPECT_THAT(player.read_to_end(), ElementsAre("full", "on"));
+    const TableEntries<int> loaded = GameVariables::Instance().user_dump();
+    EXPECT_EQ(loaded.size(), kEntries);
+    EXPECT_TRUE(std::ranges::all_of(loaded, [](const auto& entry) { return entry.second == kLongest; }));
+    EXPECT_EQ(player.string(0), std::string(GameStrings::kMaxTotalBytes / kEntries + 1, '|'));
+    EXPECT_EQ(player.string(kMaxIndex), std::string(GameStrings::kMaxTotalBytes / kEntries, '|'));
+    EXPECT_EQ(GameStrings::Instance().user_dump().size(), kEntries);
+}
+
+// Runs the player, as often as `script` says, in a file system of its own that only it sees, with the game in
+// "game" and the data folder in "disk". What the disk holds at the end is copied to "data".
+int play_on_own_disk(const std::filesystem::path& folder, const std::string& script,
+                     std::vector<std::string>& log) {
+    PlayerProcess player({.arguments = {"--user", "--map-root-user", "--mount", "sh", "-c",
+                                        "set -e; mkdir -p data disk; play() { \"$0\" --data disk game; }; " +
+                                            script + "; cp -a disk/. data/",
+                                        AVG_PLAYER_PROGRAM},
+                          .working_dir = folder,
+                          .program = "unshare"});
+    const int status = player.wait();
+    log = player.log();
+    return status;
+}
+
+TEST(SaveCommand, SaysWhyADiskThatIsFullOrReadOnlyTakesNoSaveAndLosesNothing) {
+    if (PlayerProcess({.arguments = {"--user", "--map-root-user", "--mount", "true"}, .program = "unshare"})
+            .wait() != 0) {
+        GTEST_SKIP() << "this user may not make a file system of its own";
+    }
+    const Script quit{menu(Constant::MENUID_EXITGAME), wait(600)};
+    const struct {
+        const char* disk;
+        GameBuilder game;
+        const char* script;
+        const char* reason;
+    } cases[] = {
+        {"full",
+         standard_game().story(
+             1, {set(kGold, 1), save_slot(1), set_string(0, std::string(1 << 20, 's')), save_slot(1), quit}),
+         "mount -t tmpfs -o size=256k none disk; play", "No space left on device"},
+        // Each run counts itself in a global variable, which the second cannot store.
+        {"read-only",
+         standard_game().story(1, {add(global(0), 1), set(kGold, global(0)), save_slot(1), quit}),
+         "mount -t tmpfs none disk; play; mount -o remount,bind,ro disk; play", "Read-only file system"},
+    };
+    for (const auto& [disk, game, script, reason] : cases) {
+        SCOPED_TRACE(disk);
+        const TempDir folder;
+        game.write(folder.path() / "game");
+        std::vector<std::string> log;
+        EXPECT_EQ(play_on_own_disk(folder.path(), script, log), 0);
+        EXPECT_THAT(log, Contains(fmt::format("Cannot save the game into slot 1: {}.", reason)));
+        EXPECT_THAT(log, Contains(kFailed));
+        EXPECT_EQ(json_of(frame_file(folder.path() / "data", 1))["SystemDefine"]["Vars"].text(), "1|0|1|");
+    }
 }
 
 TEST(SaveCommand, ServesAnySlotAlsoInAGameWithoutASaveScreen) {

@@ -157,8 +157,8 @@ TEST(Resuming, ASaveAtAnyTickEndsAsTheUnbrokenRunDoes) {
     player.run_to_story();
     const Ending unbroken = read_on(player, [&](const Ending& so_far) {
         const ModuleGame& game = ModuleGame::Instance();
-        ASSERT_TRUE(OPerationFrame::DeParseFrameInfo(0, nullptr, game.saved_custom_ui_id(),
-                                                     game.saved_message(), game._play_back()));
+        ASSERT_TRUE(OPerationFrame::Instance().DeParseFrameInfo(0, nullptr, game.saved_custom_ui_id(),
+                                                                game.saved_message(), game._play_back()));
         moments.push_back({text_of(frame_file(player.storage_dir(), 0)),
                            so_far.messages.size() - (player.message() ? 1 : 0)});
     });

@@ -98,8 +98,8 @@ TEST_F(PreferencesTest, AnOversizedFileIsDamagedWithoutBeingRead) {
     // Nor is one written that the next start would not read.
     preferences.set_int("n", 1);
     ASSERT_TRUE(preferences.flush());
-    preferences.set_string("huge", std::string(16 << 20, 'x'));
-    EXPECT_FALSE(preferences.flush());
+    preferences.set_string("huge", std::string(Preferences::kMaxFileBytes, 'x'));
+    EXPECT_EQ(preferences.flush().error, std::errc::file_too_large);
     EXPECT_EQ(Preferences(storage).get_int("n"), 1);
 }
 

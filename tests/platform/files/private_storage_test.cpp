@@ -24,7 +24,7 @@ protected:
         for (const auto& [name, content] : before) put_file(folder / name, content);
     }
 
-    bool save() {
+    PrivateStorage::Replacement save() {
         return storage.replace(
             {{{"a", as_bytes("new a")}, {"b", as_bytes("new b")}, {"c", as_bytes("a longer c")}}});
     }
@@ -64,9 +64,28 @@ TEST_F(PrivateStorageTest, SyncsEveryFileBeforeItRenamesThemInOrder) {
 TEST_F(PrivateStorageTest, ReportsAFolderInTheWay) {
     std::filesystem::create_directory(folder / "b");
     const FolderContents with_folder = contents_of(folder);
-    EXPECT_FALSE(save());
+    EXPECT_EQ(save().error, std::errc::is_a_directory);
     EXPECT_EQ(contents_of(folder), with_folder);
     EXPECT_EQ(storage.read("b", 100).status, FileContent::Status::Unreadable);
+}
+
+TEST_F(PrivateStorageTest, PassesOverTheNamesOfItsTemporariesThatSomethingHolds) {
+    // Folders, which it cannot remove, and which read as empty.
+    const auto with_held_names = [](FolderContents contents) {
+        for (const char* name :
+             {".replacing-new-0", ".replacing-old-1", ".replacing-new-2", ".replacing-old-4"}) {
+            contents[name] = "";
+        }
+        return contents;
+    };
+    for (const auto& [name, content] : with_held_names({})) put_file(folder / name / "kept", content);
+
+    storage.set_step_gate([](Step step, std::string_view) { return step != Step::SyncFolder; });
+    EXPECT_FALSE(save());
+    EXPECT_EQ(contents_of(folder), with_held_names(before));
+    storage.set_step_gate({});
+    EXPECT_TRUE(save());
+    EXPECT_EQ(contents_of(folder), with_held_names(after));
 }
 
 TEST_F(PrivateStorageTest, ReadsAWholeFileOrSaysWhyNot) {
@@ -159,10 +178,10 @@ TEST_F(PrivateStorageTest, ReportsAWriteThatIsCutShort) {
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
     const rlimit tight{.rlim_cur = 7, .rlim_max = usual.rlim_max};
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool saved = save();
+    const PrivateStorage::Replacement saved = save();
     setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.error, std::errc::file_too_large);
     EXPECT_EQ(contents_of(folder), before);
 }
 

@@ -3,6 +3,7 @@
 #include "core/support/numbers.h"
 #include "packer/script.h"
 #include "presentation/language/z_language.h"
+#include "support/machine/disk_files.h"
 #include "support/machine/player_process.h"
 #include "support/pixels.h"
 #include "support/slot_files.h"
@@ -125,6 +126,39 @@ TEST(SaveScreen, ShowsWhatAnotherPlayerOnTheSameFolderHasSavedOrRemovedSinceItWa
     open_from_menu(player, skin::kMenuLoad);
     player.tap(skin::kSlots.at(0).centre());
     EXPECT_THAT(player.sound_level(), Level(skin::kErrorSound.level));
+}
+
+TEST(SaveScreen, ReadsAgainOnlyTheSlotsWhoseFilesHaveChanged) {
+    TestPlayer player{red_room()};
+    player.run_into_story();
+    player.save(0);
+    player.stop();
+    // One that costs its size to read, and a damaged one.
+    constexpr std::size_t kLarge = 4 << 20;
+    const std::string large = text_of(frame_file(player.storage_dir(), 0)) + std::string(kLarge, ' ');
+    put_file(frame_file(player.storage_dir(), 0), large);
+    put_file(frame_file(player.storage_dir(), 2), "{");
+    player.restart();
+    const auto open_and_close = [&](const skin::Button& entry) {
+        open_from_menu(player, entry);
+        player.tap(skin::kClose.centre());
+    };
+    open_and_close(skin::kMenuLoad);
+
+    const std::uint64_t read_before = bytes_read_by_process();
+    open_and_close(skin::kMenuSave);
+    open_from_menu(player, skin::kMenuSave);
+    player.tap(skin::kSlots.at(3).centre());  // its first save
+    player.tap(skin::kClose.centre());
+    open_and_close(skin::kMenuLoad);
+    EXPECT_LT(bytes_read_by_process() - read_before, kLarge / 4);
+    EXPECT_THAT(player.log(), Contains(HasSubstr("slot 2 is damaged")).Times(1));
+
+    put_file(frame_file(player.storage_dir(), 2), "[[");
+    put_file(frame_file(player.storage_dir(), 1), large);
+    open_from_menu(player, skin::kMenuLoad);
+    EXPECT_THAT(player.log(), Contains(HasSubstr("slot 2 is damaged")).Times(2));
+    EXPECT_THAT(texts_of(player, 1), ElementsAre(testing::Ne(kNoDate), "头一章"));
 }
 
 TEST(SaveScreen, WithoutThumbnailsWritesNoneAndKeepsAnOldOne) {
