@@ -113,9 +113,10 @@ TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsLeftAsItIsAndNeverWrittenOver) 
             put_file(file / "inside", "kept");
         } else {
             put_file(file, R"({"n":"7"})");
-            std::filesystem::permissions(file, std::filesystem::perms::none);
         }
+        // Read while it can be, also by a user who is not root.
         const FolderContents before = contents_of(dir.path());
+        if (!is_folder) std::filesystem::permissions(file, std::filesystem::perms::none);
         log.clear();
         {
             const ObeyedPermissions as_any_reader;
@@ -130,6 +131,7 @@ TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsLeftAsItIsAndNeverWrittenOver) 
             EXPECT_TRUE(preferences.flush());
         }
         EXPECT_EQ(writes, 0);
+        if (!is_folder) std::filesystem::permissions(file, std::filesystem::perms::owner_read);
         EXPECT_EQ(contents_of(dir.path()), before);
         EXPECT_THAT(log.lines(), testing::ElementsAre(testing::StartsWith("Cannot open preferences.json")));
     }
