@@ -28,9 +28,9 @@ namespace {
 
 // An ordinary frame has a few kilobytes. A story can fill any number of slots with megabytes.
 constexpr std::size_t kMaxKeptFrameBytes = 128 << 10;
-// The variables and strings at their fullest, and room for the rest: the names and messages that the game
-// holds, the pictures' names and the blocks that the stories hold open. A larger frame is damaged, and none
-// is written.
+// The variables and strings at their fullest, and room for the rest: the recent messages, each cut to a
+// length, and what the game's own data puts in a frame: its names, the pictures' names and the blocks that
+// the stories hold open. A larger frame is damaged, and none is written.
 constexpr std::size_t kMaxFrameBytes =
     longest_number_list(NumberedTable<int>::kMaxIndex) +
     longest_text_list(NumberedTable<std::string>::kMaxIndex, GameStrings::kMaxTotalBytes) +
@@ -252,14 +252,14 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
     };
     const std::string frame = game.to_frame().to_line() + '\n';
     if (frame.size() > kMaxFrameBytes) {
-        return refuse_save(index, fmt::format("it would take {} bytes, and a load reads no more than {}",
-                                              frame.size(), kMaxFrameBytes));
+        return refuse_save(
+            index, fmt::format("it would take more than the {} bytes that a load reads", kMaxFrameBytes));
     }
     // Read back first: the slot then holds just what a restart would find, and never a damaged frame.
     auto written = parse_slot(frame);
     if (!written || !written->game) return refuse_save(index, "it would not read back");
-    const PrivateStorage::Replacement saved = SaveFrame(index, frame, thumbnail);
-    if (!saved) return refuse_save(index, saved.error.message());
+    const Saved saved = SaveFrame(index, frame, thumbnail);
+    if (!saved.failure.empty()) return refuse_save(index, saved.failure);
 
     _last_refusal.clear();
     keep(index, std::move(*written));
@@ -267,25 +267,26 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
     // Without a thumbnail of its own, the slot is read again unless what it had is known.
     const ReadFiles* const read = _read_files.Item(index);
     if (thumbnail) {
-        _read_files.SetItem(index, {saved.stamps.back(), saved.stamps.front()});
+        _read_files.SetItem(index, {saved.files.stamps.back(), saved.files.stamps.front()});
     } else if (read) {
-        _read_files.SetItem(index, {saved.stamps.back(), read->thumbnail});
+        _read_files.SetItem(index, {saved.files.stamps.back(), read->thumbnail});
     } else {
         _read_files.erase(index);
     }
     return true;
 }
 
-// In the player's own words, once for as long as the same reason holds.
+// In the player's own words, once for as long as the same reason holds, whatever the slot: a story may save
+// in every tick.
 bool OPerationFrame::refuse_save(int index, std::string_view reason) {
-    std::string line = fmt::format("Cannot save the game into slot {}: {}.", index, reason);
-    if (line != _last_refusal) write_log(line);
-    _last_refusal = std::move(line);
+    if (reason != _last_refusal)
+        write_log(fmt::format("Cannot save the game into slot {}: {}.", index, reason));
+    _last_refusal = reason;
     return false;
 }
 
-PrivateStorage::Replacement OPerationFrame::SaveFrame(int index, const std::string& frame,
-                                                      const PicturePtr& thumbnail) {
+OPerationFrame::Saved OPerationFrame::SaveFrame(int index, const std::string& frame,
+                                                const PicturePtr& thumbnail) {
     // The preferences go first: the slot is listed while it still shows as empty, and what the story has
     // unlocked is stored before a frame that resumes below it. The frame is replaced last, so wherever the
     // save is cut short, the slot holds its earlier game or the new one.
@@ -301,10 +302,14 @@ PrivateStorage::Replacement OPerationFrame::SaveFrame(int index, const std::stri
     _slot_being_saved = index;
     const Written listed = preferences.flush();
     _slot_being_saved.reset();
-    PrivateStorage::Replacement saved;
-    saved.error = listed.error;
-    if (listed || !is_new) saved = write_files(index, frame, thumbnail);
-    if (saved) return saved;
+    Saved saved;
+    if (listed || !is_new) {
+        saved.files = write_files(index, frame, thumbnail);
+        if (saved.files) return saved;
+        saved.failure = saved.files.error.message();
+    } else {
+        saved.failure = fmt::format("the list of slots could not be written: {}", listed.error.message());
+    }
 
     // A slot that still has no frame is not listed the next time the preferences are written.
     if (is_new) {

@@ -58,7 +58,11 @@ private:
         bool operator==(const ReadFiles&) const = default;
     };
 
-    PrivateStorage::Replacement SaveFrame(int index, const std::string& frame, const PicturePtr& thumbnail);
+    struct Saved {
+        PrivateStorage::Replacement files;
+        std::string failure;  // why not, in the player's words; empty when the slot holds the game
+    };
+    Saved SaveFrame(int index, const std::string& frame, const PicturePtr& thumbnail);
     bool refuse_save(int index, std::string_view reason);
     // Nothing when the folder cannot be listed.
     std::optional<std::set<int>> slots_with_frames() const;

@@ -1,6 +1,8 @@
 #include "platform/files/preferences.h"
 
 #include <array>
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
@@ -91,8 +93,11 @@ std::optional<Preferences::Values> Preferences::read_values(const FileContent& f
 }
 
 Written Preferences::write_file() {
-    if (_damaged_file_in_place && _storage.contains(kFileName) && !set_damaged_file_aside()) {
-        return {std::make_error_code(std::errc::file_exists)};
+    if (_damaged_file_in_place && _storage.contains(kFileName)) {
+        errno = 0;
+        // The damaged file stays in the way, for the reason that the move gave.
+        if (!set_damaged_file_aside())
+            return {std::error_code(errno != 0 ? errno : EIO, std::generic_category())};
     }
     _damaged_file_in_place = false;
 

@@ -18,6 +18,17 @@ namespace {
 
 constexpr std::size_t kReplayEntries = 50;
 constexpr std::size_t kEntriesPerMessage = 3;  // its text, its speaker and a blank
+// Of a text or a speaker. The list goes into every save, and a game's message may be of any length.
+constexpr std::size_t kMaxEntryBytes = std::size_t{16} << 10;
+
+// At most that many bytes, and whole characters.
+std::string cut_to_entry(std::string text) {
+    if (text.size() <= kMaxEntryBytes) return text;
+    std::size_t end = kMaxEntryBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) --end;
+    text.resize(end);
+    return text;
+}
 
 // Parts the lines where the message window broke them: at the line-break code, and at its mark or a line feed
 // written as they are.
@@ -80,6 +91,8 @@ void WindowPlayback::update() {
 }
 
 void WindowPlayback::add_replay(std::string ra, std::string rb) {
+    ra = cut_to_entry(std::move(ra));
+    rb = cut_to_entry(std::move(rb));
     // The first that the load shows again comes first; once another one comes, none is skipped.
     if (_shown_again > 0) {
         const auto entry = _replay_arr.end() - static_cast<std::ptrdiff_t>(kEntriesPerMessage) * _shown_again;

@@ -1,7 +1,10 @@
+#include <limits>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/support/utils.h"
+#include "interpreter/save/item_lists.h"
 #include "packer/script.h"
 #include "support/pixels.h"
 #include "support/repeated_text.h"
@@ -94,6 +97,19 @@ TEST(SaveFrame, AListWithoutABarIsNeverEscaped) {
     EXPECT_EQ(saved_frame(player, 0)["SystemDefine"]["String"].text(), "2|0|100%7C|1|%|");
     EXPECT_EQ(player.string(0), "100%7C");
     EXPECT_EQ(player.string(1), "%");
+}
+
+// The bound of a frame that a load reads rests on these lengths.
+TEST(SaveFrame, ListsAtTheirFullestTakeJustTheLengthThatALoadAllowsForThem) {
+    constexpr int kLast = 999;
+    TableEntries<int> numbers;
+    TableEntries<std::string> texts;
+    for (int index = 0; index <= kLast; ++index) {
+        numbers.emplace_back(index, std::numeric_limits<int>::min());
+        texts.emplace_back(index, "|");
+    }
+    EXPECT_EQ(write_pair_list(numbers).size(), longest_number_list(kLast));
+    EXPECT_EQ(write_pair_list(texts).size(), longest_text_list(kLast, kLast + 1));
 }
 
 // Frames that the player has not written.

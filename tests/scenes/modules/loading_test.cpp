@@ -3,7 +3,9 @@
 #include "gamedata/constant.h"
 #include "interpreter/state/game_temp.h"
 #include "packer/script.h"
+#include "platform/support/unicode.h"
 #include "support/pixels.h"
+#include "support/repeated_text.h"
 #include "support/slot_files.h"
 #include "support/sound_level.h"
 #include "support/standard_game.h"
@@ -417,6 +419,24 @@ TEST(LoadingTheReplayList, SavesItAgainAsTheLoadedGameHadIt) {
     player.play_until_message("three");
     player.save(2);
     EXPECT_THAT(saved_frame(player, 2)["RePlay"].to_line(), testing::HasSubstr(R"("6":"three")"));
+}
+
+// Every save holds the list, and a game's message may be of any length.
+TEST(LoadingTheReplayList, KeepsOfALongMessageAsMuchAsFitsInWholeCharacters) {
+    const std::string long_line = repeated_text(10'000, "长");
+    TestPlayer player{standard_game().story(1, {say(long_line), say("after")})};
+    player.run_into_story(5);
+    player.save(0);
+    const Json frame = saved_frame(player, 0);
+    const std::string text(frame["RePlay"]["0"].text().value_or(""));
+    EXPECT_GT(text.size(), 16'000U);
+    EXPECT_LE(text.size(), 16U << 10);
+    EXPECT_EQ(to_valid_utf8(text), text);
+    EXPECT_TRUE(long_line.starts_with(text));
+
+    player.load(0);
+    player.save(1);
+    EXPECT_EQ(saved_replay(player, 1), saved_replay(player, 0));
 }
 
 // A load shows again the messages from where it runs on to where it was saved, and only those are not noted
