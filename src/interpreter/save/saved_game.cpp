@@ -92,11 +92,13 @@ std::string layer_string(const LayerStates& layers) {
     return write_items(fields);
 }
 
-// The story and the event of the message shown, both empty when there is none, then the count of messages
-// shown again. The empty text when there is nothing to say.
-std::string message_text(const ShownMessage& message) {
+// The story and the event of the message shown, both empty when there is none, the count of messages shown
+// again, and whether the box is cleared. The empty text when there is nothing to say.
+std::string message_text(const std::optional<ShownMessage>& record) {
+    const ShownMessage message = record.value_or(ShownMessage{});
     if (!message.shown && message.shown_again == 0) return "";
-    std::vector<std::string> items{"", "", std::to_string(message.shown_again)};
+    std::vector<std::string> items{"", "", std::to_string(message.shown_again),
+                                   flag_text(message.is_cleared)};
     if (message.shown) {
         items[0] = std::to_string(message.shown->story_id);
         items[1] = std::to_string(message.shown->index);
@@ -200,16 +202,18 @@ std::vector<std::string> read_replay(const Json& node) {
     }
 }
 
-// Older frames lack it, and a load does without it: the box stays empty, and every message is noted.
-ShownMessage read_message(const Json& node) {
+// Older frames lack it, and a load does without it: the box stays empty. One that cannot be read says that
+// nothing shows.
+std::optional<ShownMessage> read_message(const Json& node) {
+    if (node.kind() == Json::Kind::Null) return std::nullopt;
     try {
         const std::vector<std::string> items = read_items(leaf(node));
-        if (items.size() != 3) return {};
-        ShownMessage message{.shown_again = std::max(integer(items[2]), 0)};
+        if (items.size() != 4) return ShownMessage{};
+        ShownMessage message{.shown_again = std::max(integer(items[2]), 0), .is_cleared = items[3] == "1"};
         if (!items[0].empty() || !items[1].empty()) message.shown = {integer(items[0]), integer(items[1])};
         return message;
     } catch (const DamagedFrame&) {
-        return {};
+        return ShownMessage{};
     }
 }
 

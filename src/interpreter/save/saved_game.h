@@ -26,8 +26,9 @@ struct SaveHeader {
 struct ShownMessage {
     std::optional<EventPosition> shown;  // the SHOW_TEXT that it shows, if any
     // How many of the latest messages the load shows again, as it runs them once more. The one shown is put
-    // up only when it is none of them.
+    // up when it is none of them, or under a custom screen that the load opens again.
     int shown_again = 0;
+    bool is_cleared = false;  // its box was made transparent, as by a message that clears itself on its tap
 };
 
 // The content of a save frame; docs/formats.md describes its text.
@@ -40,7 +41,7 @@ struct SavedGame {
     CallStack logic;
     ScreenState canvas;
     int cui_index = kNoCustomScreen;
-    ShownMessage message;
+    std::optional<ShownMessage> message;  // none in frames older than the record
     std::string bgm;
     std::vector<std::string> replay;  // the text log's recent messages, as WindowPlayback keeps them
 

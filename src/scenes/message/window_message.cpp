@@ -69,6 +69,7 @@ void WindowMessage::set_up(const Event& ev) {
     _parts = &_boxes.try_emplace(draw_sp_index, draw_sp_index).first->second;
     _db_curr_event = message.message ? &ev : nullptr;
     _shown = &ev;
+    _is_cleared = false;
 
     surface().font.color = DataGame::Instance().system.font_talk_color;
     if (std::exchange(_has_typed, false)) surface().clear();
@@ -114,6 +115,7 @@ void WindowMessage::user_load() {
     _parts = &_boxes.try_emplace(0, 0).first->second;
     _shown = nullptr;
     _shown_before_hide.reset();
+    _is_cleared = false;
     _has_typed = false;
 }
 

@@ -38,9 +38,13 @@ public:
     void hide();
     void show();
     // Makes the current box's pictures transparent until its next message. They still stand where they are.
-    void clear_msg() { _parts->set_alpha(0); }
-    // The message that the latest box was set up with, even if transparent since, unless it is hidden; or,
-    // with `once_shown`, as show() leaves it when a system window that hid the boxes closes.
+    void clear_msg() {
+        _parts->set_alpha(0);
+        _is_cleared = true;
+    }
+    bool is_cleared() const { return _is_cleared; }
+    // The message that the latest box was set up with, even if transparent since, unless the story has hidden
+    // it; or, with `once_shown`, as show() leaves it when the system window over the story closes.
     const Event* shown_message(bool once_shown) const {
         return once_shown && _shown_before_hide ? *_shown_before_hide : _shown;
     }
@@ -89,7 +93,8 @@ private:
     const Event* _shown = nullptr;
     std::optional<const Event*> _shown_before_hide;  // until show()
     std::optional<Typing> _typing;
-    bool _has_typed = false;  // since talk() last cleared a surface
+    bool _has_typed = false;   // since talk() last cleared a surface
+    bool _is_cleared = false;  // since the latest message was set up
 };
 
 }  // namespace avg

@@ -69,7 +69,9 @@ ShownMessage ModuleGame::saved_message() const {
     // Saved before the story has shown again all that a load shows again, the rest counts too.
     const int shown_again = GameTemp::Instance().story_interpreter->messages_shown_again() +
                             _win_playback->messages_yet_shown_again();
-    return {.shown = shown ? std::optional(shown->pos) : std::nullopt, .shown_again = shown_again};
+    return {.shown = shown ? std::optional(shown->pos) : std::nullopt,
+            .shown_again = shown_again,
+            .is_cleared = window_message().is_cleared()};
 }
 
 void ModuleGame::_add_repaly(std::string text, std::string name) {

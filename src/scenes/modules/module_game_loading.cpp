@@ -16,12 +16,11 @@ namespace avg {
 
 namespace {
 
-// The story has gone on past the message, so one that clears itself on its tap has done so. Its box still
-// stands, and the choices keep above it.
-void recall(const Event& message) {
+// A box that was cleared still stands, and the choices keep above it.
+void recall(const Event& message, bool is_cleared) {
     WindowMessage& window = SpritesetScreen::Instance().window_message();
     window.recall(message);
-    if (message.message().is_click_hide) window.clear_msg();
+    if (is_cleared) window.clear_msg();
 }
 
 }  // namespace
@@ -74,12 +73,13 @@ void ModuleGame::process_loadgame(const SavedGame& savedata) {
     SpritesetScreen::Instance().refresh_float_buttons();
     // With the variables that its text may show. One that the story shows again has yet to be typed, unless a
     // custom screen that the load reopens stands over it meanwhile.
-    const bool is_shown_now = savedata.message.shown_again == 0 || system.IsInCustomUI();
-    if (const auto shown = savedata.message.shown; shown && is_shown_now) {
-        const Event* const message = DataGame::Instance().getEvent(*shown);
-        if (message && message->code == Inst::SHOW_TEXT) recall(*message);
+    const ShownMessage box = savedata.message.value_or(ShownMessage{});
+    if (box.shown && (box.shown_again == 0 || system.IsInCustomUI())) {
+        const Event* const message = DataGame::Instance().getEvent(*box.shown);
+        if (message && message->code == Inst::SHOW_TEXT) recall(*message, box.is_cleared);
     }
-    _win_playback->set_play_text(savedata.replay, savedata.message.shown_again);
+    _win_playback->set_play_text(savedata.replay,
+                                 savedata.message ? std::optional(box.shown_again) : std::nullopt);
 
     // A line that was still speaking belongs to the game that was left.
     Audio::voice_stop();

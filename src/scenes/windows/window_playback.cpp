@@ -93,24 +93,26 @@ void WindowPlayback::update() {
 void WindowPlayback::add_replay(std::string ra, std::string rb) {
     ra = cut_to_entry(std::move(ra));
     rb = cut_to_entry(std::move(rb));
-    // The first that the load shows again comes first; once another one comes, none is skipped.
+    // The load runs straight into those that it shows again.
     if (_shown_again > 0) {
-        const auto entry = _replay_arr.end() - static_cast<std::ptrdiff_t>(kEntriesPerMessage) * _shown_again;
-        if (entry[0] == ra && entry[1] == rb) {
-            --_shown_again;
-            return;
-        }
-        _shown_again = 0;
+        --_shown_again;
+        return;
+    }
+    // An older save ran on from the message that waited, or from the one before it.
+    for (int back = std::exchange(_maybe_shown_again, 0); back > 0; --back) {
+        const auto entry = _replay_arr.end() - static_cast<std::ptrdiff_t>(kEntriesPerMessage) * back;
+        if (entry[0] == ra && entry[1] == rb) return;
     }
     _replay_arr.insert(_replay_arr.end(), {std::move(ra), std::move(rb), " "});
     while (_replay_arr.size() > kReplayEntries) _replay_arr.pop_front();
 }
 
-void WindowPlayback::set_play_text(const std::vector<std::string>& entries, int shown_again) {
+void WindowPlayback::set_play_text(const std::vector<std::string>& entries, std::optional<int> shown_again) {
     const std::size_t kept = std::min(entries.size(), kReplayEntries);
     _replay_arr.assign(entries.end() - static_cast<std::ptrdiff_t>(kept), entries.end());
     const auto whole_messages = static_cast<int>(kept / kEntriesPerMessage);
-    _shown_again = std::clamp(shown_again, 0, whole_messages);
+    _shown_again = shown_again ? std::clamp(*shown_again, 0, whole_messages) : 0;
+    _maybe_shown_again = shown_again ? 0 : std::min(2, whole_messages);
 }
 
 int WindowPlayback::last_start_line() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ public:
     // The replay list, which every save holds: the text, the speaker and a blank for each recent message.
     void add_replay(std::string ra, std::string rb);
     std::vector<std::string> play_text() const { return {_replay_arr.begin(), _replay_arr.end()}; }
-    // After a load, the list that was saved, whose last `shown_again` messages the load shows once more.
-    void set_play_text(const std::vector<std::string>& entries, int shown_again);
+    // After a load, the list that was saved, whose last `shown_again` messages the load shows once more. Of a
+    // frame that does not say, the last two may be.
+    void set_play_text(const std::vector<std::string>& entries, std::optional<int> shown_again);
     // Those of them that the story has yet to reach.
     int messages_yet_shown_again() const { return _shown_again; }
 
@@ -39,6 +41,8 @@ private:
     // Of the last messages of a list taken from a save, those that the load is yet to show again. They are
     // not noted twice.
     int _shown_again = 0;
+    // Of an older save's list, those of which the first message after the load may be one.
+    int _maybe_shown_again = 0;
 };
 
 }  // namespace avg

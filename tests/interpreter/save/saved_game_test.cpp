@@ -61,7 +61,7 @@ TEST(SaveFrame, IsWrittenToTheByte) {
         R"("Canvas":{"FloatStatus":"1", "WeatherType":"3", "Layers":"|0|0|0|0|1|1|)"
         R"(graphics/other/red.png|120|-35|200|1|1.15|0.5|graphics/other\\red.png|1E+07|0|255|0|1|1|)" +
             empty_layers(47) +
-            R"(", "CuiIndex":"-1", "Message":"2|3|2|"}, "Music":{"BGM":"audio/bgm/track1.wav", "BGS":""}, )"
+            R"(", "CuiIndex":"-1", "Message":"2|3|2|0|"}, "Music":{"BGM":"audio/bgm/track1.wav", "BGS":""}, )"
             R"("RePlay":{"length":"6", "0":"你好", "1":"Mei", "2":" ", "3":"here", "4":"", "5":" "}})"
             "\n");
 
@@ -206,12 +206,15 @@ TEST_F(ForeignFrame, ShowsAtTheChoiceThatWaitsOnlyTheMessageThatItNamesAndKeepsI
         std::vector<std::string> shown;
     } cases[] = {
         {"an older frame, which has no key", "", {}},
-        {"a message", R"(, "Message":"1|1|0|")", {"start"}},
+        {"a message", R"(, "Message":"1|1|0|0|")", {"start"}},
         {"none", R"(, "Message":"")", {}},
-        {"an addition", R"(, "Message":"1|0|0|")", {}},
-        {"a story that the game lacks", R"(, "Message":"9|1|0|")", {}},
-        {"a damaged record", R"(, "Message":"1|x|0|")", {}},
-        {"a message that the load shows again", R"(, "Message":"1|1|1|")", {}},
+        {"an addition", R"(, "Message":"1|0|0|0|")", {}},
+        {"a story that the game lacks", R"(, "Message":"9|1|0|0|")", {}},
+        {"a damaged record", R"(, "Message":"1|x|0|0|")", {}},
+        {"an event past the end", R"(, "Message":"1|99999999999|0|0|")", {}},
+        {"a negative event", R"(, "Message":"1|-1|0|0|")", {}},
+        {"a record of an older form", R"(, "Message":"1|1|0|")", {}},
+        {"a message that the load shows again", R"(, "Message":"1|1|1|0|")", {}},
     };
     for (const auto& [what, key, shown] : cases) {
         SCOPED_TRACE(what);

@@ -294,26 +294,47 @@ TEST(LoadingTheMessageBox, ShowsTheLastLineUnderACustomScreenThatTheLoadReopens)
 }
 
 // The load runs the line again once the screen closes, and until then shows it as the reader left it.
-TEST(LoadingTheMessageBox, ShowsTheWaitingLineUnderTheGamesOwnMenuThatTheLoadReopens) {
-    TestPlayer player{with_system_buttons(standard_game())
-                          .system([](packer::System& system) { system.menu_index = 0; })
-                          .custom_screen({.controls = {button(0, back_to_game())}})
-                          .story(1, {say("Which way?").by("Guide"), say("after")})};
-    player.play_until_message("Which way?");
-    player.tick(60);
-    player.tap(skin::kMenuSwitch.centre());
-    player.tick(2);
-    const Bytes under = player.screen().encode_png();
-    player.save(0);
+TEST(LoadingTheMessageBox, ShowsTheLineUnderTheGamesOwnMenuThatTheLoadReopensAsTheReaderLeftIt) {
+    constexpr std::string_view kLine = "Which way?";
+    const struct {
+        const char* what;
+        Script story;
+        bool is_dismissed;
+    } cases[] = {
+        {"a waiting line", {say(kLine).by("Guide"), say("after")}, false},
+        {"a waiting line that clears itself on its tap",
+         {say(kLine).by("Guide").in_window(0, true), say("after")},
+         false},
+        {"a wait below a line that has cleared itself",
+         {say(kLine).by("Guide").in_window(0, true), wait(120), say("after")},
+         true},
+    };
+    for (const auto& [what, story, is_dismissed] : cases) {
+        SCOPED_TRACE(what);
+        TestPlayer player{with_system_buttons(standard_game())
+                              .system([](packer::System& system) { system.menu_index = 0; })
+                              .custom_screen({.controls = {button(0, back_to_game())}})
+                              .story(1, story)};
+        player.play_until_message(kLine);
+        player.tick(60);
+        if (is_dismissed) player.tap();
+        player.tap(skin::kMenuSwitch.centre());
+        player.tick(2);
+        const Bytes under = player.screen().encode_png();
+        player.save(0);
+        player.tap({10, 10});
+        player.play_until_message("after");
+        player.save(1);
 
-    player.restart();
-    player.load(0);
-    player.tick(2);
-    EXPECT_TRUE(player.screen().encode_png() == under);
-    player.tap({10, 10});
-    player.tick(2);
-    EXPECT_EQ(player.message(), "Which way?");
-    EXPECT_THAT(player.read_to_end(), ElementsAre("Which way?", "after"));
+        player.restart();
+        player.load(0);
+        player.tick(2);
+        EXPECT_TRUE(player.screen().encode_png() == under);
+        player.tap({10, 10});
+        player.play_until_message("after");
+        player.save(2);
+        EXPECT_EQ(saved_replay(player, 2), saved_replay(player, 1));
+    }
 }
 
 // Below the choices.
@@ -437,6 +458,26 @@ TEST(LoadingTheReplayList, KeepsOfALongMessageAsMuchAsFitsInWholeCharacters) {
     player.load(0);
     player.save(1);
     EXPECT_EQ(saved_replay(player, 1), saved_replay(player, 0));
+}
+
+// A frame from before the box was recorded says nothing of the messages that the load shows again.
+TEST(LoadingTheReplayList, OfAnOlderFrameNotesOnceTheMessageThatItWaitedAt) {
+    TestPlayer player{
+        standard_game().story(1, {say("one"), add(kGold, 1), say("two"), add(kGold, 1), say("three")})};
+    player.play_until_message("two");
+    player.save(0);
+    player.play_until_message("three");
+    player.save(1);
+
+    std::string frame = text_of(frame_file(player.storage_dir(), 0));
+    const std::size_t key = frame.find(R"(, "Message":)");
+    ASSERT_NE(key, std::string::npos);
+    frame.erase(key, frame.find('}', key) - key);
+    restart_with_frame(player, frame);
+    player.load(0);
+    player.play_until_message("three");
+    player.save(2);
+    EXPECT_EQ(saved_replay(player, 2), saved_replay(player, 1));
 }
 
 // A load shows again the messages from where it runs on to where it was saved, and only those are not noted
