@@ -12,7 +12,7 @@ void InputMgr::onMouseDown(Vec2 point) {
     _is_press = true;
     _mouse = point;
     // A press that begins before any tick has seen the last one end is, to the ticks, the same press.
-    if (_vk_repeat_count == 0) {
+    if (_vk_repeat_count == 0 || _is_carried_over) {
         _press_start = point;
         _press_swiped = false;
     }
@@ -34,13 +34,31 @@ void InputMgr::onMouseMove(Vec2 point) {
 
 void InputMgr::update_status() {
     _vk_last_repeat_count = _vk_repeat_count;
-    _vk_repeat_count = _is_press ? std::min(_vk_repeat_count + 1, MAGIC_COUNT_REPEAT) : 0;
-    // A claim lasts as long as the press that the ticks see, however often the finger was lifted between
-    // them.
-    if (_vk_repeat_count == 0) _owner = nullptr;
-    if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) ++_presses;
+    if (std::exchange(_is_passed_over, false)) {
+        _vk_last_repeat_count = MAGIC_COUNT_PRESS;
+        _is_carried_over = !_is_press;
+        if (_is_press) _point = _mouse;
+        _held = true;
+    } else {
+        // The press that was carried over has ended, and the finger may be down again for a new one.
+        if (std::exchange(_is_carried_over, false)) {
+            _vk_repeat_count = MAGIC_COUNT_PRESS;
+            _owner = nullptr;
+        }
+        _vk_repeat_count = _is_press ? std::min(_vk_repeat_count + 1, MAGIC_COUNT_REPEAT) : 0;
+        _held = _is_press;
+        _point = _mouse;
+        // A claim lasts as long as the press that the ticks see, however often the finger was lifted between
+        // them.
+        if (_vk_repeat_count == 0) _owner = nullptr;
+        if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) ++_presses;
+    }
     _gesture_kind = std::exchange(_gesture_kind_tmp, Swipe::None);
     _wheel_delta = std::exchange(_wheel_delta_tmp, 0);
+}
+
+void InputMgr::pass_over_tick() {
+    if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) _is_passed_over = true;
 }
 
 void InputMgr::set_gesture_enable(bool enable) {
@@ -53,18 +71,18 @@ void InputMgr::claim(const void* owner) {
 }
 
 bool InputMgr::HitTestRect(const Rect& area) const {
-    if (!_is_press) return false;
+    if (!_held) return false;
     const Vec2 point = HitTestPoint(Ex::OwnerRect);
     return point.x > area.x && point.x < area.x + area.width && point.y > area.y &&
            point.y < area.y + area.height;
 }
 
 bool InputMgr::HitTestRect(const CanvasObject& object) const {
-    return _is_press && object.contains(_mouse);
+    return _held && object.contains(_point);
 }
 
 Vec2 InputMgr::HitTestPoint(const CanvasObject& object) const {
-    return object.to_local(_mouse).value_or(Vec2{});
+    return object.to_local(_point).value_or(Vec2{});
 }
 
 InputMgr::Swipe InputMgr::classify(Vec2 from, Vec2 to) {

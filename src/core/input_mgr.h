@@ -17,6 +17,9 @@ public:
 
     // Once a tick, before the module's update: counts the press and latches the swipe and the wheel.
     void update_status();
+    // The tick was given to something that takes no input. A press that began in it begins in the next tick
+    // instead, which sees it held where it was pressed, even if it has ended meanwhile.
+    void pass_over_tick();
 
     // The first tick of a press that nothing has claimed.
     bool is_trigger() const { return is_trigger_for(nullptr); }
@@ -54,8 +57,10 @@ public:
     // Whether nothing else has claimed the press, if there is one.
     bool is_free_for(const void* owner) const { return !_owner || _owner == owner; }
 
+    // Whether the pointer is pressed now, whatever the tick has seen.
     bool isPress() const { return _is_press; }
-    // Whether the pointer is pressed strictly inside an area given in design units.
+    // Whether the pointer is pressed strictly inside an area given in design units. Like every hit test, as
+    // the tick sees it.
     bool HitTestRect(const Rect& area) const;
     // Whether the pointer is pressed on the object.
     bool HitTestRect(const CanvasObject& object) const;
@@ -72,11 +77,18 @@ private:
 
     static Swipe classify(Vec2 from, Vec2 to);
 
+    // The pointer as it is now.
     bool _is_press = false;
+    Vec2 _mouse = kParked;
+    // The pointer as this tick sees it.
+    bool _held = false;
+    Vec2 _point = kParked;
+    bool _is_passed_over = false;   // the press began in a tick that took no input
+    bool _is_carried_over = false;  // this tick has seen such a press that had already ended
+
     int _vk_repeat_count = 0;
     int _vk_last_repeat_count = 0;
     int _presses = 0;
-    Vec2 _mouse = kParked;
     Vec2 _press_start;
     bool _press_swiped = false;
     const void* _owner = nullptr;  // what has claimed the press; only ever compared

@@ -57,6 +57,30 @@ TEST(InputMgr, WhatHappensBetweenTwoTicksIsNotCounted) {
     EXPECT_EQ(count(input, 1), "h");
 }
 
+// Such as one that serves a story's request.
+TEST(InputMgr, APressThatBeginsInATickThatTakesNoInputBeginsInTheNext) {
+    InputMgr input;
+    input.onMouseDown(kStart);
+    EXPECT_EQ(count(input, 1), "T");
+    input.pass_over_tick();
+    EXPECT_EQ(count(input, 3), "Thh");
+    input.pass_over_tick();  // too late for this press
+    EXPECT_EQ(count(input, 1), "h");
+    input.onMouseUp(kStart);
+    EXPECT_EQ(count(input, 1), ".");
+    EXPECT_EQ(input.presses(), 1);
+
+    // Ended before the next tick, it is still seen there, and the next press is a new one.
+    input.onMouseDown(kStart);
+    EXPECT_EQ(count(input, 1), "T");
+    input.pass_over_tick();
+    input.onMouseUp(kStart);
+    EXPECT_EQ(count(input, 1), "T");
+    input.onMouseDown(kStart);
+    EXPECT_EQ(count(input, 2), "Th");
+    EXPECT_EQ(input.presses(), 3);
+}
+
 TEST(InputMgr, AClaimedPressTriggersOnlyForItsOwnerUntilItsRelease) {
     const int first = 0;
     const int second = 0;

@@ -55,6 +55,17 @@ protected:
         twin.tap(center_of(spot));
     }
 
+    // For about as many ticks, in real time.
+    void hold(Spot spot, int ticks) {
+        const PixelBox box = in_window(spot);
+        desktop.hold((box.left + box.right) / 2, (box.top + box.bottom) / 2,
+                     std::chrono::milliseconds(ticks * 1000 / 60));
+        twin.press(center_of(spot));
+        twin.tick(ticks);
+        twin.release(center_of(spot));
+        twin.tick();
+    }
+
     // Only `watched` has to become the same: dates differ, and so does snow that a window has stopped.
     void click_and_wait(Spot spot, Spot watched = kWholeScreen) {
         click(spot);
@@ -331,6 +342,79 @@ TEST_F(RealWindowAtAChoice, ALoadShowsTheLineThatAskedItWithItsSpeaker) {
     const Vec2 on = twin.line("on").tap_point();
     click_and_wait({static_cast<int>(on.x), static_cast<int>(on.y), {2, 2}});
     EXPECT_EQ(twin.message(), "Good.");
+    EXPECT_EQ(program->stop(SIGTERM), 0);
+}
+
+// A story that reads the clock each time round, so that every other tick is given to its request.
+class RealWindowUnderAClock : public RealWindow {
+protected:
+    static constexpr int kTaps = 0;
+    static constexpr int kSeenUnder = 1;
+    static constexpr int kTicks = 2;
+    static constexpr skin::Box kLamp{380, 80, 200, 200};
+
+    RealWindowUnderAClock() : RealWindow(clockwork(), "Clockwork") {}
+
+private:
+    static GameBuilder clockwork() {
+        using namespace script;
+        const Script read_clock = set(5, date_part(DatePart::Year));
+        const Cond anywhere = touching(0, 0, 960, 540);
+        return with_system_buttons(standard_game())
+            .skip_title(false)
+            .header([](packer::Header& header) { header.project_title = "Clockwork"; })
+            .picture("Graphics/Other/lamp", kLamp.size(), kPureBlue)
+            .float_button(
+                {.element_list =
+                     {{.ctype = packer::ElementKind::Variable, .x = 40, .y = 40, .varIndex = kTaps},
+                      {.ctype = packer::ElementKind::Variable, .x = 40, .y = 80, .varIndex = kSeenUnder}}})
+            .story(1, {show_picture(1, "Graphics/Other/lamp").at(kLamp.x, kLamp.y), show_float_buttons(true),
+                       loop({read_clock,
+                             if_(touching(kLamp.x, kLamp.y, kLamp.width, kLamp.height, Touch::JustPressed),
+                                 add(kTaps, 1)),
+                             if_(var(kTaps) >= 10, break_loop())}),
+                       choice({{"on", {}}}),
+                       loop({read_clock, add(kTicks, 1), if_(anywhere, add(kSeenUnder, 1)),
+                             if_(var(kTicks) >= 200, break_loop())}),
+                       say("first"), choice({{"again", {}}}), say("second"), say("third")});
+    }
+};
+
+TEST_F(RealWindowUnderAClock, PressesAreServedOnceByWhatTheyLandOn) {
+    launch();
+    click_and_wait(spot(skin::kTitleNewGame));
+    const Bytes before = screen_in_fair_weather(twin).encode_png();
+    for (const skin::Box& button : {skin::kAutoSwitch, skin::kScriptSwitch}) {
+        hold(spot(button), 9);
+        wait_for_twin(kSwitches);
+        EXPECT_TRUE(screen_in_fair_weather(twin).encode_png() != before);
+        hold(spot(button), 9);
+        wait_for_twin(kSwitches);
+        EXPECT_TRUE(screen_in_fair_weather(twin).encode_png() == before);
+    }
+    EXPECT_FALSE(GameSystem::Instance().auto_);
+
+    for (int tap = 0; tap < 9; ++tap) click(spot(kLamp));
+    click_and_wait(spot(kLamp));
+    EXPECT_EQ(twin.variable(kTaps), 10);
+    ASSERT_TRUE(twin.is_choosing());
+
+    // Chosen at once, the option keeps the press from the touch area that the story then tests.
+    const Vec2 on = twin.line("on").tap_point();
+    hold({static_cast<int>(on.x), static_cast<int>(on.y), {2, 2}}, 36);
+    wait_for_twin(kWholeScreen);
+    EXPECT_EQ(twin.variable(kSeenUnder), 0);
+    ASSERT_EQ(twin.message(), "first");
+
+    click_and_wait(spot(skin::kMenuSwitch), spot(skin::kMenuBack));
+    hold(spot(skin::kMenuBack), 150);
+    wait_for_twin(kWholeScreen);
+    EXPECT_EQ(twin.message(), "first");
+    click_and_wait(spot(skin::kMessageBox));
+    const Vec2 again = twin.line("again").tap_point();
+    hold({static_cast<int>(again.x), static_cast<int>(again.y), {2, 2}}, 150);
+    wait_for_twin(kWholeScreen);
+    EXPECT_EQ(twin.message(), "second");
     EXPECT_EQ(program->stop(SIGTERM), 0);
 }
 

@@ -38,6 +38,14 @@ void VirtualDesktop::click(int x, int y) {
     }
 }
 
+void VirtualDesktop::hold(int x, int y, std::chrono::milliseconds time) {
+    const std::string seconds = to_string(std::chrono::duration<double>(time).count());
+    if (!xdotool(
+            {"mousemove", to_string(x), to_string(y), "mousedown", "1", "sleep", seconds, "mouseup", "1"})) {
+        throw std::runtime_error("xdotool cannot hold the button");
+    }
+}
+
 // The server keeps its screen in a file: a header of big-endian words, a colour table, then rows of pixels.
 Picture VirtualDesktop::screenshot(PixelSize size) const {
     const Bytes file = read_file(_folder.path() / "Xvfb_screen0").value();

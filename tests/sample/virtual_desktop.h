@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     void place_window(PlayerProcess& owner, const std::string& title, PixelSize size);
     // Down and up at once, as a touchpad does it.
     void click(int x, int y);
+    // Down, and up again after that long.
+    void hold(int x, int y, std::chrono::milliseconds time);
     // Of the top left corner.
     Picture screenshot(PixelSize size) const;
 

@@ -68,6 +68,12 @@ bool SpriteButton::is_clicked() const {
     return _mouse_on && InputMgr::Instance().is_trigger_for(this);
 }
 
+bool SpriteButton::take_click() {
+    if (!is_clicked()) return false;
+    InputMgr::Instance().claim(this);
+    return true;
+}
+
 bool SpriteButton::claim_press() {
     InputMgr& input = InputMgr::Instance();
     if (!input.is_trigger() || !is_pressed_on()) return false;

@@ -47,6 +47,9 @@ public:
     bool is_selected() const { return _mouse_on; }
     // Hovered in the first tick of a press that nothing else has claimed.
     bool is_clicked() const;
+    // Clicked, and then claims the press for a button that acts on it: until its release, the press runs no
+    // story's touch area and no fast reading, also after the button and its window have gone.
+    bool take_click();
     // Hovered in the first tick of a press that has just ended as a tap.
     bool is_tapped() const { return _tap.is_done(); }
     void cancel_select();

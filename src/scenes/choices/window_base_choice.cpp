@@ -23,7 +23,7 @@ void WindowBaseChoice::update() {
         _time_bar->set_values(--_curframe, _maxframe);
         if (_curframe < 1) finish(std::nullopt);
     }
-    if (const SpriteButton* const button = update_first_hovered(_btn_list); button && button->is_clicked()) {
+    if (SpriteButton* const button = update_first_hovered(_btn_list); button && button->take_click()) {
         AvgSound::se_click();
         finish(button->extra);
     }

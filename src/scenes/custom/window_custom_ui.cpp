@@ -77,8 +77,8 @@ void WindowCustomUI::update_scripts() {
 }
 
 void WindowCustomUI::update_buttons() {
-    const SpriteButton* const button = update_first_hovered(_ctrl_buttons);
-    if (!button || !button->is_clicked()) return;
+    SpriteButton* const button = update_first_hovered(_ctrl_buttons);
+    if (!button || !button->take_click()) return;
     AvgSound::se_click();
     _button_interpreter.emplace(_db_ui.controls.Item(button->extra)->click_events);
 }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/audio/audio.h"
+#include "core/input_mgr.h"
 #include "core/support/z_debug.h"
 #include "gamedata/data_game.h"
 #include "gamedata/game_data_error.h"
@@ -129,11 +130,11 @@ void ModuleGame::update_normal() {
 
 void ModuleGame::update_inst_req() {
     _update_proc = std::exchange(_old_proc, nullptr);
-    if (_update_proc != &ModuleGame::update_normal) return;
-    // A press that begins in this tick is the button's as much as in any other.
-    claim_presses();
+    // Nothing sees the pointer in this tick: a press that begins in it is new to the story, the custom screen
+    // or the button that it lands on in the next.
+    InputMgr::Instance().pass_over_tick();
     // The request had the tick in which a system button took its press.
-    if (_system_buttons->has_press()) serve_system_buttons();
+    if (_update_proc == &ModuleGame::update_normal && _system_buttons->has_press()) serve_system_buttons();
 }
 
 // A press on a system button or a floating button is that button's alone, though the buttons are served

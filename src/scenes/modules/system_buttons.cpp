@@ -4,6 +4,7 @@
 
 #include "core/config/builtin_assets.h"
 #include "core/config/ex.h"
+#include "core/input_mgr.h"
 #include "core/notices/toast.h"
 #include "gamedata/data_game.h"
 #include "interpreter/state/game_system.h"
@@ -62,9 +63,11 @@ bool SystemButtons::update() {
 void SystemButtons::show(bool over_story) {
     const bool shown = over_story && DataGame::Instance().system.show_system_menu;
     if (!shown) drop_press();
+    // The press that opened a window leaves no light on its button, which a thumbnail would show. Nor does a
+    // press that has ended in ticks that were not theirs, such as those of a story's requests.
+    const bool is_let_go = !shown || !InputMgr::Instance().is_press();
     for (SpriteButton* const button : buttons()) {
-        // The press that opened a window leaves no light on its button, which a thumbnail would show.
-        if (!shown) button->cancel_select();
+        if (is_let_go) button->cancel_select();
         button->set_visible(shown);
     }
     // A hidden button keeps its picture, so the switches are set once they show.

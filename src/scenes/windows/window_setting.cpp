@@ -70,7 +70,7 @@ void WindowSetting::update() {
     if (!InputMgr::Instance().is_press() && std::exchange(_volumes_changed, false)) {
         Platform::Instance().preferences().save();
     }
-    if (_btn_close.is_clicked()) cancel();
+    if (_btn_close.take_click()) cancel();
 }
 
 void WindowSetting::close() {

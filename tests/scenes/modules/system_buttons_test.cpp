@@ -333,6 +333,27 @@ TEST(SystemButtons, TakeAPressThatBeginsInTheTickOfARequest) {
     }
 }
 
+// Half of the ticks are the requests', in which the buttons see no release.
+TEST(SystemButtons, LookAsTheySwitchUnderAStoryThatReadsTheClock) {
+    for (int offset = 0; offset < 2; ++offset) {
+        for (const skin::Box& button : {kAutoSwitch, kScriptSwitch}) {
+            SCOPED_TRACE(testing::Message() << offset << " " << button.y);
+            TestPlayer player{idle_game(loop(set(5, date_part(DatePart::Year))))};
+            player.run_into_story(offset + 1);
+            const Switches switches{player};
+            const std::string on = button == kAutoSwitch ? "auto on, script off" : "auto off, script on";
+
+            for (const std::string& shown : {on, std::string("auto off, script off")}) {
+                player.press(button.centre());
+                player.tick(6);
+                player.release(button.centre());
+                player.tick(3);
+                EXPECT_EQ(switches(), shown);
+            }
+        }
+    }
+}
+
 // The game that the press was meant for is gone.
 TEST(SystemButtons, LetAPressGoWithTheGameThatALoadLeaves) {
     const GameBuilder game =

@@ -11,8 +11,8 @@ LayoutButtons::LayoutButtons(const ZArrayList<UIButton>& layouts, HitTest hit_te
 }
 
 std::optional<int> LayoutButtons::update() {
-    const SpriteButton* const button = update_first_hovered(_sp_buttons);
-    return button && button->is_clicked() ? std::optional(button->extra) : std::nullopt;
+    SpriteButton* const button = update_first_hovered(_sp_buttons);
+    return button && button->take_click() ? std::optional(button->extra) : std::nullopt;
 }
 
 void LayoutButtons::cancel_select() {

@@ -1,0 +1,94 @@
+#include "scenes/screens.h"
+
+namespace avg {
+namespace {
+
+using namespace script;
+using namespace skin;
+
+constexpr int kTouched = 1;
+constexpr int kAnswer = 2;
+// Where the one option of a choice stands.
+constexpr Vec2 kOption{480, 270};
+
+Cond touching_anywhere(Touch touch) {
+    return touching(0, 0, 960, 540, touch);
+}
+
+// A story that reads the clock each time round gives every other tick to a request.
+TEST(Presses, ThatBeginInTheTicksOfAStorysRequestsAreSeenByItsTouchAreas) {
+    for (int offset = 0; offset < 3; ++offset) {
+        SCOPED_TRACE(offset);
+        TestPlayer player{
+            standard_game().story(1, loop({set(5, date_part(DatePart::Year)),
+                                           if_(touching_anywhere(Touch::JustPressed), add(kTouched, 1))}))};
+        player.run_into_story(2);
+
+        for (int taps = 0; taps < 10; ++taps) {
+            player.tick(offset);
+            player.tap(kBare);
+        }
+        player.tick(2);
+        EXPECT_EQ(player.variable(kTouched), 10);
+    }
+}
+
+struct Window {
+    std::string_view name;
+    Script opening;
+    Vec2 pressed;  // where a press acts
+};
+
+std::vector<Window> windows() {
+    return {
+        {"an option", choice({{"go", set(kAnswer, 1)}}), kOption},
+        {"a custom screen's button", menu(0), kChoiceButton.centre()},
+        {"the game menu's back entry", menu(Constant::MENUID_GAMEMENU), kMenuBack.centre()},
+        {"the settings' close button", menu(Constant::MENUID_SETTING), kClose.centre()},
+    };
+}
+
+GameBuilder game_with(const Script& story) {
+    return standard_game().custom_screen({.controls = {{.click_events = back_to_game()}}}).story(1, story);
+}
+
+// Pressed on a window, held until the window has closed, and let go.
+void hold_on(TestPlayer& player, Vec2 point, int ticks) {
+    player.press(point);
+    player.tick(ticks);
+    player.release(point);
+    player.tick(2);
+}
+
+TEST(Presses, ThatAWindowTakesAreNotSeenByATouchAreaUnderIt) {
+    for (const auto& [name, opening, pressed] : windows()) {
+        SCOPED_TRACE(name);
+        TestPlayer player{game_with(
+            {wait(5), opening, loop({if_(touching_anywhere(Touch::Held), add(kTouched, 1)), wait(1)})})};
+        player.run_into_story(10);
+
+        hold_on(player, pressed, 36);
+        EXPECT_EQ(player.variable(kTouched), 0);
+        // The window did what it was pressed for, and the story goes on under it.
+        EXPECT_EQ(player.variable(kAnswer), name == "an option" ? 1 : 0);
+        hold_on(player, kBare, 5);
+        EXPECT_GT(player.variable(kTouched), 0);
+    }
+}
+
+TEST(Presses, ThatAWindowTakesReadNothingFast) {
+    for (const auto& [name, opening, pressed] : windows()) {
+        SCOPED_TRACE(name);
+        TestPlayer player{game_with({wait(5), opening, say("first"), say("second")})};
+        player.run_into_story(10);
+
+        hold_on(player, pressed, 150);
+        EXPECT_EQ(player.message(), "first");
+        // Held on the story's own screen, a press still reads fast.
+        hold_on(player, kBare, 150);
+        EXPECT_EQ(player.message(), std::nullopt);
+    }
+}
+
+}  // namespace
+}  // namespace avg
