@@ -1,4 +1,5 @@
 #include "scenes/screens.h"
+#include "support/pixels.h"
 
 namespace avg {
 namespace {
@@ -15,21 +16,33 @@ Cond touching_anywhere(Touch touch) {
     return touching(0, 0, 960, 540, touch);
 }
 
-// A story that reads the clock each time round gives every other tick to a request.
-TEST(Presses, ThatBeginInTheTicksOfAStorysRequestsAreSeenByItsTouchAreas) {
+// A story that reads the clock each time round, in a story that it calls, gives every other tick to a
+// request.
+TEST(Presses, ThatBeginInTheTicksOfAStorysRequestsAreEachSeenOnce) {
+    constexpr int kBadgeTaps = 3;
+    constexpr skin::Box kBadge{100, 100, 60, 60};
     for (int offset = 0; offset < 3; ++offset) {
         SCOPED_TRACE(offset);
+        GameBuilder game = standard_game();
+        add_other(game, "badge", kBadge, kPureRed);
         TestPlayer player{
-            standard_game().story(1, loop({set(5, date_part(DatePart::Year)),
-                                           if_(touching_anywhere(Touch::JustPressed), add(kTouched, 1))}))};
+            game.float_button({.x = kBadge.x,
+                               .y = kBadge.y,
+                               .element_list = {{.image = "badge"}},
+                               .event_list = add(kBadgeTaps, 1)})
+                .story(1, {show_float_buttons(true), call(2)})
+                .story(2, loop({set(5, date_part(DatePart::Year)),
+                                if_(touching_anywhere(Touch::JustPressed), add(kTouched, 1))}))};
         player.run_into_story(2);
 
         for (int taps = 0; taps < 10; ++taps) {
             player.tick(offset);
             player.tap(kBare);
+            player.tap(kBadge.centre());
         }
         player.tick(2);
         EXPECT_EQ(player.variable(kTouched), 10);
+        EXPECT_EQ(player.variable(kBadgeTaps), 10);
     }
 }
 
