@@ -8,46 +8,60 @@
 
 namespace avg {
 
-void InputMgr::onMouseDown(Vec2 point) {
-    _is_press = true;
-    _mouse = point;
-    // A press that begins before any tick has seen the last one end is, to the ticks, the same press.
-    if (_vk_repeat_count == 0 || _is_carried_over) {
-        _press_start = point;
-        _press_swiped = false;
+void InputMgr::change(ButtonChange change) {
+    if (_carry != Carry::None || !_waiting.empty()) {
+        if (_waiting.size() < kMaxWaiting) {
+            _waiting.push_back(change);
+            return;
+        }
+        catch_up();
     }
-    if (_gesture_enable) _drag_start = point;
+    apply(change);
 }
 
-void InputMgr::onMouseUp(Vec2 point) {
-    _is_press = false;
-    _mouse = kParked;
-    _press_swiped = _press_swiped || classify(_press_start, point) != Swipe::None;
-    _gesture_kind_tmp = classify(_drag_start, point);
+void InputMgr::apply(ButtonChange change) {
+    const Vec2 point = change.point;
+    if (change.is_down) {
+        _is_press = true;
+        _mouse = point;
+        // A press that begins before any tick has seen the last one end is, to the ticks, the same press.
+        if (_vk_repeat_count == 0) {
+            _press_start = point;
+            _press_swiped = false;
+        }
+        if (_gesture_enable) _drag_start = point;
+    } else {
+        _is_press = false;
+        _mouse = kParked;
+        _press_swiped = _press_swiped || classify(_press_start, point) != Swipe::None;
+        _gesture_kind_tmp = _owner ? Swipe::None : classify(_drag_start, point);
+    }
+}
+
+void InputMgr::catch_up() {
+    for (; !_waiting.empty(); _waiting.pop_front()) apply(_waiting.front());
 }
 
 void InputMgr::onMouseMove(Vec2 point) {
-    if (!_is_press) return;
+    if (!_is_press || !_waiting.empty()) return;
     _mouse = point;
     _press_swiped = _press_swiped || classify(_press_start, point) != Swipe::None;
 }
 
 void InputMgr::update_status() {
+    _is_tested = false;
     _vk_last_repeat_count = _vk_repeat_count;
-    if (std::exchange(_is_passed_over, false)) {
+    if (_carry == Carry::Due) {
+        // Held since, as its release waits, the press is new to this tick.
+        _carry = Carry::Shown;
         _vk_last_repeat_count = MAGIC_COUNT_PRESS;
-        _is_carried_over = !_is_press;
-        if (_is_press) _point = _mouse;
-        _held = true;
     } else {
-        // The press that was carried over has ended, and the finger may be down again for a new one.
-        if (std::exchange(_is_carried_over, false)) {
-            _vk_repeat_count = MAGIC_COUNT_PRESS;
-            _owner = nullptr;
+        _carry = Carry::None;
+        if (!_waiting.empty()) {
+            apply(_waiting.front());
+            _waiting.pop_front();
         }
         _vk_repeat_count = _is_press ? std::min(_vk_repeat_count + 1, MAGIC_COUNT_REPEAT) : 0;
-        _held = _is_press;
-        _point = _mouse;
         // A claim lasts as long as the press that the ticks see, however often the finger was lifted between
         // them.
         if (_vk_repeat_count == 0) _owner = nullptr;
@@ -58,7 +72,12 @@ void InputMgr::update_status() {
 }
 
 void InputMgr::pass_over_tick() {
-    if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) _is_passed_over = true;
+    if (_vk_repeat_count == MAGIC_COUNT_TRIGGER && !_owner && !_is_tested) _carry = Carry::Due;
+}
+
+void InputMgr::pass_uncounted_tick() {
+    if (_carry == Carry::None) catch_up();
+    if (!_is_press) _owner = nullptr;
 }
 
 void InputMgr::set_gesture_enable(bool enable) {
@@ -71,18 +90,18 @@ void InputMgr::claim(const void* owner) {
 }
 
 bool InputMgr::HitTestRect(const Rect& area) const {
-    if (!_held) return false;
+    if (!_is_press) return false;
     const Vec2 point = HitTestPoint(Ex::OwnerRect);
     return point.x > area.x && point.x < area.x + area.width && point.y > area.y &&
            point.y < area.y + area.height;
 }
 
 bool InputMgr::HitTestRect(const CanvasObject& object) const {
-    return _held && object.contains(_point);
+    return _is_press && object.contains(_mouse);
 }
 
 Vec2 InputMgr::HitTestPoint(const CanvasObject& object) const {
-    return object.to_local(_point).value_or(Vec2{});
+    return object.to_local(_mouse).value_or(Vec2{});
 }
 
 InputMgr::Swipe InputMgr::classify(Vec2 from, Vec2 to) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+
 #include "platform/canvas/canvas_object.h"
 #include "platform/support/geometry.h"
 #include "platform/support/singleton.h"
@@ -9,17 +12,23 @@ namespace avg {
 // Turns the pointer into answers that hold for a whole tick. Points are in the window's pixels.
 class InputMgr : public Singleton<InputMgr> {
 public:
-    void onMouseDown(Vec2 point);
-    void onMouseUp(Vec2 point);
+    // While a press is carried over to a later tick, the button's changes wait their turn, one a tick.
+    void onMouseDown(Vec2 point) { change({.is_down = true, .point = point}); }
+    void onMouseUp(Vec2 point) { change({.is_down = false, .point = point}); }
     // Follows the pointer while it is pressed; otherwise it stays parked outside the window.
     void onMouseMove(Vec2 point);
     void onWheel(int notches) { _wheel_delta_tmp += notches; }
 
     // Once a tick, before the module's update: counts the press and latches the swipe and the wheel.
     void update_status();
-    // The tick was given to something that takes no input. A press that began in it begins in the next tick
-    // instead, which sees it held where it was pressed, even if it has ended meanwhile.
+    // The rest of the tick goes to a request, which takes no input. A press that began in the tick, and that
+    // nothing has claimed and no touch area has tested, begins in the next tick instead, still held there.
     void pass_over_tick();
+    // A story's touch area has tested this tick's press.
+    void note_tested() { _is_tested = true; }
+    // In a tick that counts nothing, such as one of a fade, the button's changes are not kept waiting, and a
+    // claim still ends with its press: a finger put down again once such a tick has passed presses anew.
+    void pass_uncounted_tick();
 
     // The first tick of a press that nothing has claimed.
     bool is_trigger() const { return is_trigger_for(nullptr); }
@@ -51,16 +60,15 @@ public:
     void set_gesture_enable(bool enable);
 
     // In the first tick of a press, a button that it lands on can take it. Until its release the press is
-    // then that button's alone: nothing else sees it trigger, and holding it does not turn on fast reading.
+    // then that button's alone: nothing else sees it trigger or swipe, and holding it does not turn on fast
+    // reading.
     void claim(const void* owner);
     bool is_claimed() const { return _owner != nullptr; }
     // Whether nothing else has claimed the press, if there is one.
     bool is_free_for(const void* owner) const { return !_owner || _owner == owner; }
 
-    // Whether the pointer is pressed now, whatever the tick has seen.
     bool isPress() const { return _is_press; }
-    // Whether the pointer is pressed strictly inside an area given in design units. Like every hit test, as
-    // the tick sees it.
+    // Whether the pointer is pressed strictly inside an area given in design units.
     bool HitTestRect(const Rect& area) const;
     // Whether the pointer is pressed on the object.
     bool HitTestRect(const CanvasObject& object) const;
@@ -69,22 +77,31 @@ public:
 
 private:
     enum class Swipe { None, TowardBottom, TowardTop, Left, Right };
+    struct ButtonChange {
+        bool is_down;
+        Vec2 point;
+    };
+    // Of a press that began in a tick that took no input.
+    enum class Carry { None, Due, Shown };
 
     static constexpr int MAGIC_COUNT_PRESS = 0;
     static constexpr int MAGIC_COUNT_TRIGGER = 1;
     static constexpr int MAGIC_COUNT_REPEAT = 2;
     static constexpr Vec2 kParked{-500, 0};
+    // Far more than a finger makes while a press is carried over. Past it, the ticks catch up at once.
+    static constexpr std::size_t kMaxWaiting = 16;
 
     static Swipe classify(Vec2 from, Vec2 to);
 
-    // The pointer as it is now.
+    void change(ButtonChange change);
+    void apply(ButtonChange change);
+    void catch_up();
+
     bool _is_press = false;
     Vec2 _mouse = kParked;
-    // The pointer as this tick sees it.
-    bool _held = false;
-    Vec2 _point = kParked;
-    bool _is_passed_over = false;   // the press began in a tick that took no input
-    bool _is_carried_over = false;  // this tick has seen such a press that had already ended
+    std::deque<ButtonChange> _waiting;
+    Carry _carry = Carry::None;
+    bool _is_tested = false;  // by a touch area in this tick
 
     int _vk_repeat_count = 0;
     int _vk_last_repeat_count = 0;

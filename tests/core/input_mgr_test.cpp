@@ -70,15 +70,27 @@ TEST(InputMgr, APressThatBeginsInATickThatTakesNoInputBeginsInTheNext) {
     EXPECT_EQ(count(input, 1), ".");
     EXPECT_EQ(input.presses(), 1);
 
-    // Ended before the next tick, it is still seen there, and the next press is a new one.
+    // Let go before the next tick, it is still held there, and what the finger did meanwhile follows, one
+    // change a tick.
     input.onMouseDown(kStart);
     EXPECT_EQ(count(input, 1), "T");
     input.pass_over_tick();
     input.onMouseUp(kStart);
-    EXPECT_EQ(count(input, 1), "T");
     input.onMouseDown(kStart);
-    EXPECT_EQ(count(input, 2), "Th");
+    input.onMouseUp(kStart);
+    EXPECT_EQ(count(input, 5), "T.T..");
     EXPECT_EQ(input.presses(), 3);
+
+    // A press that a touch area has tested, or that a button has claimed, is not carried over.
+    for (const bool is_claimed : {false, true}) {
+        input.onMouseDown(kStart);
+        input.update_status();
+        is_claimed ? input.claim(&input) : input.note_tested();
+        input.pass_over_tick();
+        EXPECT_EQ(count(input, 1), "h");
+        input.onMouseUp(kStart);
+        EXPECT_EQ(count(input, 1), ".");
+    }
 }
 
 TEST(InputMgr, AClaimedPressTriggersOnlyForItsOwnerUntilItsRelease) {

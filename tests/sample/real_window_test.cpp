@@ -345,12 +345,12 @@ TEST_F(RealWindowAtAChoice, ALoadShowsTheLineThatAskedItWithItsSpeaker) {
     EXPECT_EQ(program->stop(SIGTERM), 0);
 }
 
-// A story that reads the clock each time round, so that every other tick is given to its request.
+// A story that reads the clock each time round, so that most ticks are given to its requests.
 class RealWindowUnderAClock : public RealWindow {
 protected:
     static constexpr int kTaps = 0;
     static constexpr int kSeenUnder = 1;
-    static constexpr int kTicks = 2;
+    static constexpr int kRounds = 2;
     static constexpr skin::Box kLamp{380, 80, 200, 200};
 
     RealWindowUnderAClock() : RealWindow(clockwork(), "Clockwork") {}
@@ -358,7 +358,7 @@ protected:
 private:
     static GameBuilder clockwork() {
         using namespace script;
-        const Script read_clock = set(5, date_part(DatePart::Year));
+        const Script read_clock = {set(5, date_part(DatePart::Hour)), set(6, date_part(DatePart::Minute))};
         const Cond anywhere = touching(0, 0, 960, 540);
         return with_system_buttons(standard_game())
             .skip_title(false)
@@ -374,8 +374,8 @@ private:
                                  add(kTaps, 1)),
                              if_(var(kTaps) >= 10, break_loop())}),
                        choice({{"on", {}}}),
-                       loop({read_clock, add(kTicks, 1), if_(anywhere, add(kSeenUnder, 1)),
-                             if_(var(kTicks) >= 200, break_loop())}),
+                       loop({read_clock, add(kRounds, 1), if_(anywhere, add(kSeenUnder, 1)),
+                             if_(var(kRounds) >= 60, break_loop())}),
                        say("first"), choice({{"again", {}}}), say("second"), say("third")});
     }
 };

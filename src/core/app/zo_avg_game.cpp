@@ -1,6 +1,7 @@
 #include "core/app/zo_avg_game.h"
 
 #include "core/app/module_table.h"
+#include "core/input_mgr.h"
 #include "core/support/z_debug.h"
 #include "presentation/screen/spriteset_screen.h"
 
@@ -28,8 +29,10 @@ void ZoAVGGame::Update() {
     SpritesetScreen* const screen = _game_temp.spriteset_screen.get();
     if (screen && screen->is_screen_transition()) {
         screen->update_transition();
+        InputMgr::Instance().pass_uncounted_tick();
     } else if (screen && screen->is_screen_fadeing()) {
         screen->update_screen();
+        InputMgr::Instance().pass_uncounted_tick();
     } else {
         _module_mgr->Run();
         _global_vars.extra_save();

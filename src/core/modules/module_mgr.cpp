@@ -26,6 +26,7 @@ void ModuleMgr::ChangeToModule(std::string_view moduleName) {
 void ModuleMgr::Run() {
     if (_curr_module_name != _next_module_name) {
         DoneChange();
+        InputMgr::Instance().pass_uncounted_tick();
     } else if (_module) {
         UpdateNormal();
     }

@@ -27,7 +27,8 @@ Rect touch_area(const Condition& condition) {
 }
 
 bool is_touched(const Condition& condition) {
-    const InputMgr& input = InputMgr::Instance();
+    InputMgr& input = InputMgr::Instance();
+    input.note_tested();
     // A press that a button has taken is not the story's, held or not.
     return !input.is_claimed() && input.HitTestRect(touch_area(condition)) &&
            (condition.tri_type != 1 || input.is_trigger());

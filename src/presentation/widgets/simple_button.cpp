@@ -18,10 +18,4 @@ bool SimpleButton::is_clicked() const {
     return _mouse_on && InputMgr::Instance().is_trigger();
 }
 
-bool SimpleButton::take_click() {
-    if (!is_clicked()) return false;
-    InputMgr::Instance().claim(this);
-    return true;
-}
-
 }  // namespace avg

@@ -20,8 +20,6 @@ public:
     void update() override;
     // Hovered in the first tick of a press.
     bool is_clicked() const;
-    // Clicked, and then claims the press, as SpriteButton::take_click does.
-    bool take_click();
     // Hovered in the first tick of a press that has just ended as a tap.
     bool is_tapped() const { return _tap.is_done(); }
 

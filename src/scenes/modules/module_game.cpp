@@ -130,8 +130,8 @@ void ModuleGame::update_normal() {
 
 void ModuleGame::update_inst_req() {
     _update_proc = std::exchange(_old_proc, nullptr);
-    // Nothing sees the pointer in this tick: a press that begins in it is new to the story, the custom screen
-    // or the button that it lands on in the next.
+    // No new press is seen in this tick: one that begins in it is new to the story, the custom screen or the
+    // button that it lands on in the next.
     InputMgr::Instance().pass_over_tick();
     // The request had the tick in which a system button took its press.
     if (_update_proc == &ModuleGame::update_normal && _system_buttons->has_press()) serve_system_buttons();
@@ -211,10 +211,13 @@ bool ModuleGame::is_window_open() const {
            _update_proc == &ModuleGame::update_window;
 }
 
-// An interpreter's request takes one tick, in which nothing else happens.
+// An interpreter's request takes the rest of its tick and the next, in which nothing else happens. A press
+// that the story has not yet looked at waits for it.
 bool ModuleGame::hold_for_request(bool was_served) {
-    if (was_served) _old_proc = std::exchange(_update_proc, &ModuleGame::update_inst_req);
-    return was_served;
+    if (!was_served) return false;
+    _old_proc = std::exchange(_update_proc, &ModuleGame::update_inst_req);
+    InputMgr::Instance().pass_over_tick();
+    return true;
 }
 
 // False for a window that the game does not use. A request for one is ignored.

@@ -71,6 +71,7 @@ void WindowSetting::update() {
         Platform::Instance().preferences().save();
     }
     if (_btn_close.take_click()) cancel();
+    _is_totitle_clicked = _btn_totitle.take_click();
 }
 
 void WindowSetting::close() {

@@ -25,7 +25,7 @@ public:
     void close() override;
 
     // As of the last update. What it leads to is up to the module.
-    bool is_totitle_clicked() const { return visible() && _btn_totitle.is_clicked(); }
+    bool is_totitle_clicked() const { return visible() && _is_totitle_clicked; }
 
 private:
     // Two check boxes, of which one is checked: the second at first.
@@ -54,6 +54,7 @@ private:
     std::deque<Slider> _sliders;
     LayoutButton _btn_totitle;
     bool _volumes_changed = false;  // since the preferences were last saved
+    bool _is_totitle_clicked = false;
 };
 
 }  // namespace avg

@@ -16,33 +16,36 @@ Cond touching_anywhere(Touch touch) {
     return touching(0, 0, 960, 540, touch);
 }
 
-// A story that reads the clock each time round, in a story that it calls, gives every other tick to a
-// request.
+// A story that reads the clock gives the rest of the tick and the next to each read, here in a story that it
+// calls.
 TEST(Presses, ThatBeginInTheTicksOfAStorysRequestsAreEachSeenOnce) {
     constexpr int kBadgeTaps = 3;
     constexpr skin::Box kBadge{100, 100, 60, 60};
-    for (int offset = 0; offset < 3; ++offset) {
-        SCOPED_TRACE(offset);
-        GameBuilder game = standard_game();
-        add_other(game, "badge", kBadge, kPureRed);
-        TestPlayer player{
-            game.float_button({.x = kBadge.x,
-                               .y = kBadge.y,
-                               .element_list = {{.image = "badge"}},
-                               .event_list = add(kBadgeTaps, 1)})
-                .story(1, {show_float_buttons(true), call(2)})
-                .story(2, loop({set(5, date_part(DatePart::Year)),
-                                if_(touching_anywhere(Touch::JustPressed), add(kTouched, 1))}))};
-        player.run_into_story(2);
+    const Script year = set(5, date_part(DatePart::Year));
+    const Script month = set(6, date_part(DatePart::Month));
+    for (const auto& [clocks, reads] : {std::pair{1, year}, std::pair{2, Script{year, month}}}) {
+        for (int offset = 0; offset < 4; ++offset) {
+            SCOPED_TRACE(testing::Message() << clocks << " clocks, " << offset);
+            GameBuilder game = standard_game();
+            add_other(game, "badge", kBadge, kPureRed);
+            TestPlayer player{
+                game.float_button({.x = kBadge.x,
+                                   .y = kBadge.y,
+                                   .element_list = {{.image = "badge"}},
+                                   .event_list = add(kBadgeTaps, 1)})
+                    .story(1, {show_float_buttons(true), call(2)})
+                    .story(2, loop({reads, if_(touching_anywhere(Touch::JustPressed), add(kTouched, 1))}))};
+            player.run_into_story(2);
 
-        for (int taps = 0; taps < 10; ++taps) {
-            player.tick(offset);
-            player.tap(kBare);
-            player.tap(kBadge.centre());
+            for (int taps = 0; taps < 10; ++taps) {
+                player.tick(offset);
+                player.tap(kBare);
+                player.tap(kBadge.centre());
+            }
+            player.tick(4);
+            EXPECT_EQ(player.variable(kTouched), 10);
+            EXPECT_EQ(player.variable(kBadgeTaps), 10);
         }
-        player.tick(2);
-        EXPECT_EQ(player.variable(kTouched), 10);
-        EXPECT_EQ(player.variable(kBadgeTaps), 10);
     }
 }
 
@@ -101,6 +104,50 @@ TEST(Presses, ThatAWindowTakesReadNothingFast) {
         hold_on(player, kBare, 150);
         EXPECT_EQ(player.message(), std::nullopt);
     }
+}
+
+// The press that a button took ends with its release, also where that falls in a fade, which counts nothing:
+// the next press is the story's.
+TEST(Presses, AfterOneThatAButtonTookAreTheStorysAgainThoughItEndedInAFade) {
+    struct Case {
+        std::string_view name;
+        GameBuilder game;
+        Vec2 pressed;
+    };
+    const Script story = {say("first"), say("second"), say("third")};
+    for (const auto& [name, game, pressed] :
+         {Case{"an option before a faded jump",
+               game_with({wait(5), choice({{"go", {}}}), jump(2, /*fade_screen=*/true)}).story(2, story),
+               kOption},
+          Case{"the title's new game", titled_game().story(1, story), kTitleNewGame.centre()}}) {
+        SCOPED_TRACE(name);
+        TestPlayer player{game};
+        if (name == "the title's new game") {
+            player.run_to_title();
+        } else {
+            player.run_into_story(10);
+        }
+
+        player.tap(pressed);
+        player.tick(3);
+        player.press(kBare);
+        player.tick(250);
+        EXPECT_NE(player.message(), "first");
+        player.release(kBare);
+    }
+}
+
+TEST(Presses, ThatAMenuEntryTakesSwipeNothing) {
+    TestPlayer player{with_system_buttons(standard_game()).story(1, {say("first"), say("second")})};
+    player.run_into_story(10);
+    player.tap(kMenuSwitch.centre());
+    ASSERT_EQ(player.pixel(kBare), kMenuColor);
+
+    player.drag(kMenuTextLog.centre(), Vec2{kMenuTextLog.centre().x - 200, kMenuTextLog.centre().y});
+    player.tick(2);
+    EXPECT_EQ(player.pixel(kBare), kTextLogColor);
+    player.drag({500, 300}, {300, 300});
+    EXPECT_NE(player.pixel(kBare), kTextLogColor);
 }
 
 }  // namespace
