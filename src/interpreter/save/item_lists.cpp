@@ -25,16 +25,26 @@ void append_number(std::string& text, std::integral auto number) {
 }
 
 void append_item(std::string& text, std::string_view item, bool escaped) {
-    if (escaped) {
-        for (std::size_t special = item.find_first_of("%|"); special != std::string_view::npos;
-             special = item.find_first_of("%|")) {
-            text += item.substr(0, special);
-            text += item[special] == '%' ? "%25" : "%7C";
-            item.remove_prefix(special + 1);
+    if (!escaped) {
+        text += item;
+        text += '|';
+        return;
+    }
+    const auto specials =
+        static_cast<std::size_t>(std::ranges::count_if(item, [](char c) { return c == '%' || c == '|'; }));
+    const std::size_t start = text.size();
+    text.resize(start + item.size() + 2 * specials + 1);
+    char* out = text.data() + start;
+    for (const char c : item) {
+        if (c == '%' || c == '|') {
+            *out++ = '%';
+            *out++ = c == '%' ? '2' : '7';
+            *out++ = c == '%' ? '5' : 'C';
+        } else {
+            *out++ = c;
         }
     }
-    text += item;
-    text += '|';
+    *out = '|';
 }
 
 // The number of pairs that the list declares: nothing when its first item is no number.

@@ -1,7 +1,8 @@
 #include "platform/support/json_writer.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace avg {
 namespace {
@@ -23,16 +24,40 @@ char escape_of(char byte) {
     return kEscapes[static_cast<unsigned char>(byte)];
 }
 
+// Where the first byte that is escaped stands, or the text's size. A word at a time, as the texts that matter
+// are megabytes long and have few escapes or none.
+std::size_t find_escaped(std::string_view text, std::size_t from = 0) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101U;
+    constexpr std::uint64_t kHighs = 0x8080808080808080U;
+    const auto has_zero = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; };
+    std::size_t at = from;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        // A byte below \r + 1, a double quote or a backslash may be one.
+        const bool is_candidate = ((word - kOnes * ('\r' + 1)) & ~word & kHighs) != 0 ||
+                                  has_zero(word ^ (kOnes * '"')) || has_zero(word ^ (kOnes * '\\'));
+        if (!is_candidate) continue;
+        for (std::size_t byte = at; byte < at + 8; ++byte) {
+            if (escape_of(text[byte]) != 0) return byte;
+        }
+    }
+    for (; at < text.size(); ++at) {
+        if (escape_of(text[at]) != 0) return at;
+    }
+    return text.size();
+}
+
 }  // namespace
 
 void append_quoted(std::string& line, std::string_view text) {
     line += '"';
     // Runs of plain bytes go in whole.
-    for (auto run = text.begin(); run != text.end();) {
-        const auto special = std::find_if(run, text.end(), [](char byte) { return escape_of(byte) != 0; });
-        line.append(run, special);
-        if (special == text.end()) break;
-        line += {'\\', escape_of(*special)};
+    for (std::size_t run = 0; run < text.size();) {
+        const std::size_t special = find_escaped(text, run);
+        line.append(text.substr(run, special - run));
+        if (special == text.size()) break;
+        line += {'\\', escape_of(text[special])};
         run = special + 1;
     }
     line += '"';
@@ -62,7 +87,7 @@ void JsonWriter::string(std::string_view text) {
 // `start` follows the opening quote.
 void JsonWriter::close_written(std::size_t start) {
     const std::string_view written = std::string_view(_line).substr(start);
-    if (std::ranges::none_of(written, [](char byte) { return escape_of(byte) != 0; })) {
+    if (find_escaped(written) == written.size()) {
         _line += '"';
         return;
     }
