@@ -112,6 +112,18 @@ TEST(SaveFrame, ListsAtTheirFullestTakeJustTheLengthThatALoadAllowsForThem) {
     EXPECT_EQ(write_pair_list(texts).size(), longest_text_list(kLast, kLast + 1));
 }
 
+// However many follow: a table holds no more, and a load reads no more.
+TEST(SaveFrame, APairListThatCountsMoreEntriesThanATableHasIndexesIsDamaged) {
+    constexpr std::size_t kMost = NumberedTable<int>::kMaxIndex + 1;
+    for (const std::size_t count : {kMost, kMost + 1}) {
+        SCOPED_TRACE(count);
+        const std::string count_item = std::to_string(count) + "|";
+        const int times = static_cast<int>(count);
+        EXPECT_EQ(read_number_pairs(count_item + repeated_text(times, "0|7|")).is_whole, count == kMost);
+        EXPECT_EQ(read_text_pairs(count_item + repeated_text(times, "0|a|")).is_whole, count == kMost);
+    }
+}
+
 // Frames that the player has not written.
 class ForeignFrame : public testing::Test {
 protected:

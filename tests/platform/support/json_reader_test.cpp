@@ -81,7 +81,8 @@ TEST(JsonReader, BoundsTheDepthAndSkipsAValueAtAnyDepthUndecoded) {
     EXPECT_THAT(events_of(nested(4), 3), testing::EndsWith("{ a= !"));
     EXPECT_THAT(events_of(nested(1'000'000)), testing::EndsWith("!"));
 
-    JsonReader reader(R"({"skipped":)" + nested(1000) + R"(, "b":"\u00e9", "c":"\"x"})");
+    const std::string text = R"({"skipped":)" + nested(1000) + R"(, "b":"\u00e9", "c":"\"x"})";
+    JsonReader reader(text);
     EXPECT_EQ(reader.next(), JsonReader::Event::ObjectStart);
     EXPECT_EQ(reader.next(), JsonReader::Event::Key);
     EXPECT_TRUE(reader.skip_value());
