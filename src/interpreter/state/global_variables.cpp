@@ -20,7 +20,7 @@ constexpr int kPresetValue = 9;
 
 void sort_ids(std::vector<int>& ids) {
     std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
 // Also a list that names one id a million times costs no more than the ids themselves.
