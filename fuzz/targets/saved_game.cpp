@@ -1,6 +1,8 @@
 // The input is a save frame, the preferences and a thumbnail; each of the first two is one line. The player
 // starts on them, restores the frame into a running game, plays on and saves again.
 
+#include "interpreter/save/saved_game.h"
+
 #include <filesystem>
 
 #include "fuzz/support/stock.h"
@@ -33,7 +35,7 @@ void restore(std::string_view input) {
     const std::string_view frame = take_line(input);
     const std::string_view preferences = take_line(input);
     // Most changes break the JSON, and a whole start is too dear for those.
-    if (!Json::parse(frame) || !Json::parse(preferences)) return;
+    if (!SaveHeader::read(frame, 0) || !Json::parse(preferences)) return;
 
     static TestPlayer player{fuzz::game_for_saves()};
     player.stop();

@@ -61,7 +61,6 @@ TEST(GreedyStories, LargeFramesAndUnseenThumbnailsStayOnTheDisk) {
     player.play_until_message("emptied");
     EXPECT_THAT(contents_of(player.storage_dir()), Contains(Key("RZKUScreenshot4")));
 
-    EXPECT_FALSE(OPerationFrame::Instance().slot(kUnseenSlot)->game);
     EXPECT_FALSE(ZoCache::is_have_resource(OPerationFrame::thumbnail_path(kUnseenSlot)));
     player.load(kUnseenSlot);
     EXPECT_EQ(player.string(0).size(), kMegabyte);

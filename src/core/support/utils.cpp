@@ -8,6 +8,18 @@
 #include "platform/support/unicode.h"
 
 namespace avg::Utils {
+namespace {
+
+// With blanks around it, a "+" or many digits.
+std::optional<int> parse_any_int(std::string_view text) {
+    const auto is_blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    return parse_number<int>(text);
+}
+
+}  // namespace
 
 std::string RegularFilename(std::string_view filename) {
     std::string regular;
@@ -45,11 +57,19 @@ std::optional<Color> ParseColor(std::string_view colorStr) {
 }
 
 std::optional<int> ParseInt(std::string_view text) {
-    const auto is_blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    return parse_number<int>(text);
+    // Saves hold millions of plain numbers.
+    constexpr std::size_t kMaxDigits = 10;
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > kMaxDigits) return parse_any_int(text);
+    std::int64_t value = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9') return parse_any_int(text);
+        value = value * 10 + (digit - '0');
+    }
+    value = negative ? -value : value;
+    if (!std::in_range<int>(value)) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,12 @@ namespace avg {
 // The lists inside save frames and preferences.
 
 // Every item followed by "|". Only when an item holds a "|" itself are the items escaped ("%7C", "%25"), and
-// a final "%" says so; no plain list can end that way.
+// a final "%" says so; no plain list can end that way. ItemReader reads them.
 std::string write_items(const std::vector<std::string>& items);
-std::vector<std::string> read_items(std::string_view text);
 
 // A count, then index and value of each entry, as items. No entries give the empty text.
+void append_pair_list(std::string& text, const TableEntries<int>& entries);
+void append_pair_list(std::string& text, const TableEntries<std::string>& entries);
 std::string write_pair_list(const TableEntries<int>& entries);
 std::string write_pair_list(const TableEntries<std::string>& entries);
 
@@ -26,8 +28,11 @@ struct PairList {
     TableEntries<Value> entries;  // those that could be read
     bool is_whole = true;
 };
+// A list that counts more entries than a table has indexes is not whole, and is read no further.
 PairList<int> read_number_pairs(std::string_view text);
 PairList<std::string> read_text_pairs(std::string_view text);
+// Hands over each pair that can be read, of any number, and answers whether the list is whole.
+bool read_number_pairs(std::string_view text, const std::function<void(int index, int value)>& take);
 
 // The most that a frame takes for the pair list of a table whose indexes run up to `max_index`, with its
 // texts quoted: of numbers, or of texts of `text_bytes` in all, of which each byte takes three at most
@@ -38,6 +43,7 @@ constexpr std::size_t longest_text_list(int max_index, std::size_t text_bytes);
 // Numbers with "|" between them. What is no number is passed over.
 std::string write_id_list(const std::vector<int>& ids);
 std::vector<int> read_id_list(std::string_view text);
+void read_ids(std::string_view text, const std::function<void(int)>& take);
 
 namespace item_lists {
 

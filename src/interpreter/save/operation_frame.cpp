@@ -20,21 +20,14 @@
 #include "interpreter/state/global_variables.h"
 #include "platform/platform.h"
 #include "platform/process/debug_log.h"
+#include "platform/support/unicode.h"
 #include "presentation/design_area.h"
 #include "presentation/screen/spriteset_screen.h"
 
 namespace avg {
 namespace {
 
-// An ordinary frame has a few kilobytes. A story can fill any number of slots with megabytes.
-constexpr std::size_t kMaxKeptFrameBytes = 128 << 10;
-// The variables and strings at their fullest, and room for the rest: the recent messages, each cut to a
-// length, and what the game's own data puts in a frame: its names, the pictures' names and the blocks that
-// the stories hold open. A larger frame is damaged, and none is written.
-constexpr std::size_t kMaxFrameBytes =
-    longest_number_list(NumberedTable<int>::kMaxIndex) +
-    longest_text_list(NumberedTable<std::string>::kMaxIndex, GameStrings::kMaxTotalBytes) +
-    (std::size_t{16} << 20);
+constexpr std::size_t kMaxFrameBytes = SavedGame::kMaxFrameBytes;
 
 PrivateStorage& storage() {
     return Platform::Instance().storage();
@@ -52,13 +45,9 @@ std::string thumbnail_file(int index) {
     return fmt::format("{}Screenshot{}", Ex::shortAlias, index);
 }
 
-std::optional<OPerationFrame::Slot> parse_slot(std::string_view text) {
-    const auto frame = Json::parse(text);
-    if (!frame) return std::nullopt;
-    auto game = SavedGame::read(*frame);
-    return OPerationFrame::Slot{SaveHeader::read(*frame),
-                                game ? std::make_shared<const SavedGame>(std::move(*game)) : nullptr,
-                                text.size() > kMaxKeptFrameBytes};
+// A slot's name is drawn on one line, and no character is narrower than a design pixel.
+std::size_t shown_name_characters() {
+    return static_cast<std::size_t>(std::max(design_size().width, 0));
 }
 
 FileContent read_frame(int index) {
@@ -67,8 +56,8 @@ FileContent read_frame(int index) {
 
 std::shared_ptr<const SavedGame> read_game(int index) {
     const FileContent text = read_frame(index);
-    const auto slot = text ? parse_slot(as_text(text.bytes)) : std::nullopt;
-    return slot ? slot->game : nullptr;
+    auto game = text ? SavedGame::read(as_text(text.bytes)) : std::nullopt;
+    return game ? std::make_shared<const SavedGame>(std::move(*game)) : nullptr;
 }
 
 // Only a story reaches the slots beyond those of the save screen, and their thumbnails are never seen.
@@ -111,22 +100,21 @@ void register_thumbnail(int index, const PicturePtr& picture) {
 // The platform writes the preferences once more when it ends, after the game.
 OPerationFrame::~OPerationFrame() {
     if (!_is_listing_for_preferences || !Platform::HasInstance()) return;
-    store_slot_list(agreed_slots(stored_slot_list()));
+    store_slot_list(agreed_slots());
     Platform::Instance().preferences().before_write({});
 }
 
 void OPerationFrame::LoadAllFrame() {
     // Whoever writes the preferences, the list they store names the slots that have a frame at that moment,
     // also those of another player on the same folder.
-    Platform::Instance().preferences().before_write(
-        [this] { store_slot_list(agreed_slots(stored_slot_list())); });
+    Platform::Instance().preferences().before_write([this] { store_slot_list(agreed_slots()); });
     _is_listing_for_preferences = true;
     agree_with_folder();
     GlobalVariables::Instance().user_load();
 }
 
 void OPerationFrame::agree_with_folder() {
-    const std::vector<int> slots = agreed_slots(stored_slot_list());
+    const std::vector<int> slots = agreed_slots();
     const std::set<int> kept(slots.begin(), slots.end());
     const auto forget_others = [&](auto& table) {
         std::vector<int> gone;
@@ -163,31 +151,31 @@ std::optional<std::set<int>> OPerationFrame::slots_with_frames() const {
 // The slots that have a frame: those of the list in its order, then the others by number. The list may have
 // been lost, or another player on the same folder may have written its own. While the folder cannot be
 // listed, the list is all there is to go by.
-std::vector<int> OPerationFrame::agreed_slots(const std::vector<int>& stored) const {
+std::vector<int> OPerationFrame::agreed_slots() const {
     std::optional<std::set<int>> unlisted = slots_with_frames();
-    if (!unlisted) return stored;
+    if (!unlisted) return stored_slot_list();
     std::vector<int> slots;
-    for (const int index : stored) {
+    // Only the slots that have a frame are taken, however long the list.
+    read_ids(stored_slot_text(), [&](int index) {
         if (unlisted->erase(index) > 0) slots.push_back(index);
-    }
+    });
     slots.insert(slots.end(), unlisted->begin(), unlisted->end());
     return slots;
 }
 
-void OPerationFrame::keep(int index, Slot slot) {
-    if (slot.is_large) slot.game = nullptr;
-    SaveData.SetItem(index, std::move(slot));
+std::string_view OPerationFrame::stored_slot_text() const {
+    return Platform::Instance().preferences().find_string(Ex::KEY_ZOSAVEINDEX).value_or("");
 }
 
 std::vector<int> OPerationFrame::stored_slot_list() const {
-    return read_id_list(Platform::Instance().preferences().get_string(Ex::KEY_ZOSAVEINDEX).value_or(""));
+    return read_id_list(stored_slot_text());
 }
 
 // The preferences write it when they are next saved.
 void OPerationFrame::store_slot_list(const std::vector<int>& slots) {
     Preferences& preferences = Platform::Instance().preferences();
     const std::string text = write_id_list(slots);
-    if (preferences.get_string(Ex::KEY_ZOSAVEINDEX).value_or("") != text) {
+    if (stored_slot_text() != text) {
         preferences.set_string(Ex::KEY_ZOSAVEINDEX, text);
     }
 }
@@ -202,12 +190,12 @@ void OPerationFrame::read_slot(int index, const ReadFiles& files) {
         ZDebug::Log("The save in slot {} cannot be read.", index);
         return;
     }
-    auto parsed = text ? parse_slot(as_text(text.bytes)) : std::nullopt;
-    if (!parsed) {
+    auto header = text ? SaveHeader::read(as_text(text.bytes), shown_name_characters()) : std::nullopt;
+    if (!header) {
         log_damaged(index);
         return;
     }
-    keep(index, std::move(*parsed));
+    SaveData.SetItem(index, {std::move(*header)});
 
     const PixelSize largest = largest_thumbnail();
     if (!is_on_save_screen(index) || !Picture::is_valid_size(largest)) return;
@@ -216,9 +204,8 @@ void OPerationFrame::read_slot(int index, const ReadFiles& files) {
 }
 
 std::shared_ptr<const SavedGame> OPerationFrame::loadable_game(int index) const {
-    const Slot* const used = slot(index);
-    if (!used) return nullptr;
-    auto game = used->is_large ? read_game(index) : used->game;
+    if (!slot(index)) return nullptr;
+    const auto game = read_game(index);
     if (!game) {
         log_damaged(index);
         return nullptr;
@@ -250,19 +237,20 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
         .bgm = system.curr_bgm_filename,
         .replay = std::move(replay),
     };
-    const std::string frame = game.to_frame().to_line() + '\n';
+    const std::string frame = game.to_frame();
     if (frame.size() > kMaxFrameBytes) {
         return refuse_save(
             index, fmt::format("it would take more than the {} bytes that a load reads", kMaxFrameBytes));
     }
     // Read back first: the slot then holds just what a restart would find, and never a damaged frame.
-    auto written = parse_slot(frame);
-    if (!written || !written->game) return refuse_save(index, "it would not read back");
+    auto written = SavedGame::read(frame);
+    if (!written) return refuse_save(index, "it would not read back");
     const Saved saved = SaveFrame(index, frame, thumbnail);
     if (!saved.failure.empty()) return refuse_save(index, saved.failure);
 
     _last_refusal.clear();
-    keep(index, std::move(*written));
+    written->header.story_name = first_characters(written->header.story_name, shown_name_characters());
+    SaveData.SetItem(index, {std::move(written->header)});
     register_thumbnail(index, thumbnail);
     // Without a thumbnail of its own, the slot is read again unless what it had is known.
     const ReadFiles* const read = _read_files.Item(index);
@@ -313,7 +301,7 @@ OPerationFrame::Saved OPerationFrame::SaveFrame(int index, const std::string& fr
 
     // A slot that still has no frame is not listed the next time the preferences are written.
     if (is_new) {
-        store_slot_list(agreed_slots(stored_slot_list()));
+        store_slot_list(agreed_slots());
         preferences.save();
     }
     return saved;

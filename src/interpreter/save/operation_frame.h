@@ -18,10 +18,9 @@ namespace avg {
 // The save slots, numbered from 0: their files, and what was read from them. The game owns it.
 class OPerationFrame : public Singleton<OPerationFrame> {
 public:
+    // Only what the save screen shows: a load reads the file again.
     struct Slot {
         SaveHeader header;
-        std::shared_ptr<const SavedGame> game;  // null when the frame is damaged
-        bool is_large = false;                  // its game is not kept, but read from the file for each load
     };
 
     OPerationFrame() = default;
@@ -66,11 +65,11 @@ private:
     bool refuse_save(int index, std::string_view reason);
     // Nothing when the folder cannot be listed.
     std::optional<std::set<int>> slots_with_frames() const;
-    std::vector<int> agreed_slots(const std::vector<int>& stored) const;
+    std::vector<int> agreed_slots() const;
     // The slots that have a frame, in the order of their first save, as the preferences hold them.
+    std::string_view stored_slot_text() const;
     std::vector<int> stored_slot_list() const;
     void store_slot_list(const std::vector<int>& slots);
-    void keep(int index, Slot slot);
     void read_slot(int index, const ReadFiles& files);
 
     ZHashtable<int, Slot> SaveData;

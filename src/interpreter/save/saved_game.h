@@ -1,14 +1,17 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gamedata/events/event_position.h"
 #include "interpreter/indent_records.h"
+#include "interpreter/save/item_lists.h"
+#include "interpreter/state/game_strings.h"
 #include "interpreter/state/numbered_table.h"
-#include "platform/support/json.h"
 #include "presentation/screen/layer_state.h"
 
 namespace avg {
@@ -18,8 +21,9 @@ struct SaveHeader {
     std::string story_name;
     std::optional<std::chrono::local_seconds> save_time;
 
-    // Whatever can be read of it.
-    static SaveHeader read(const Json& frame);
+    // Whatever can be read of it, with no more of the name than that many characters; the rest of the frame
+    // is only checked. Nothing when the frame is refused whole, as SavedGame::read refuses it.
+    static std::optional<SaveHeader> read(std::string_view frame, std::size_t name_characters);
 };
 
 // The message box as the reader saw it.
@@ -34,6 +38,18 @@ struct ShownMessage {
 // The content of a save frame; docs/formats.md describes its text.
 struct SavedGame {
     static constexpr int kNoCustomScreen = -1;
+    static constexpr std::size_t kMaxReplayEntries = 50;
+    // Of a text or a speaker in the list. It goes into every save, and a game's message may be of any length.
+    static constexpr std::size_t kMaxReplayEntryBytes = std::size_t{16} << 10;
+    // Besides the tables: the recent messages, and what the game's own data puts in a frame: its names, the
+    // pictures' names and the blocks that the stories hold open.
+    static constexpr std::size_t kMaxOtherBytes = std::size_t{16} << 20;
+    // The variables and strings at their fullest, and the rest. A larger frame is damaged, and none is
+    // written.
+    static constexpr std::size_t kMaxFrameBytes =
+        longest_number_list(NumberedTable<int>::kMaxIndex) +
+        longest_text_list(NumberedTable<std::string>::kMaxIndex, GameStrings::kMaxTotalBytes) +
+        kMaxOtherBytes;
 
     SaveHeader header;
     TableEntries<int> variables;
@@ -45,9 +61,12 @@ struct SavedGame {
     std::string bgm;
     std::vector<std::string> replay;  // the text log's recent messages, as WindowPlayback keeps them
 
-    Json to_frame() const;
-    // Nothing when the frame is damaged.
-    static std::optional<SavedGame> read(const Json& frame);
+    // The text of a frame file: the one-line form and a line feed.
+    std::string to_frame() const;
+    // Nothing when the frame is damaged. Whole, it is refused when it is no JSON object of objects and
+    // strings, has a key twice where it is known or more than kMaxReplayEntries in "RePlay"; only the game is
+    // lost when a leaf does not read. Unknown keys are passed over, and longer replay texts are cut.
+    static std::optional<SavedGame> read(std::string_view frame);
 };
 
 }  // namespace avg

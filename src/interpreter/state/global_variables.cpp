@@ -18,7 +18,29 @@ static_assert(longest_number_list(NumberedTable<int>::kMaxIndex) + (std::size_t{
 constexpr int kPresetIndex = 11;
 constexpr int kPresetValue = 9;
 
+void sort_ids(std::vector<int>& ids) {
+    std::ranges::sort(ids);
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+// Also a list that names one id a million times costs no more than the ids themselves.
+void read_unlocked(std::string_view text, std::vector<int>& ids) {
+    read_ids(text, [&](int id) {
+        if (ids.size() == ids.capacity()) sort_ids(ids);
+        ids.push_back(id);
+    });
+    sort_ids(ids);
+    ids.shrink_to_fit();
+}
+
 }  // namespace
+
+bool GlobalVariables::add(Ids& ids, int id) {
+    const auto place = std::ranges::lower_bound(ids, id);
+    if (place != ids.end() && *place == id) return false;
+    ids.insert(place, id);
+    return true;
+}
 
 GlobalVariables::GlobalVariables() {
     _data.Set(kPresetIndex, kPresetValue);
@@ -39,20 +61,19 @@ void GlobalVariables::extra_save() {
     }
     Preferences& preferences = Platform::Instance().preferences();
     preferences.set_string(Ex::KEY_ZOGLOBALVARIABLES, write_pair_list(entries));
-    preferences.set_string(Ex::KEY_ZOGLOBALBGM, write_id_list({_bgm.begin(), _bgm.end()}));
-    preferences.set_string(Ex::KEY_ZOGLOBALCG, write_id_list({_cg.begin(), _cg.end()}));
+    preferences.set_string(Ex::KEY_ZOGLOBALBGM, write_id_list(_bgm));
+    preferences.set_string(Ex::KEY_ZOGLOBALCG, write_id_list(_cg));
     preferences.save();
 }
 
 void GlobalVariables::user_load() {
     const auto stored = [](std::string_view key) {
-        return Platform::Instance().preferences().get_string(key).value_or("");
+        return Platform::Instance().preferences().find_string(key).value_or("");
     };
-    for (const auto& [index, value] : read_number_pairs(stored(Ex::KEY_ZOGLOBALVARIABLES)).entries) {
-        _data.Set(index, value);
-    }
-    for (const int id : read_id_list(stored(Ex::KEY_ZOGLOBALBGM))) _bgm.insert(id);
-    for (const int id : read_id_list(stored(Ex::KEY_ZOGLOBALCG))) _cg.insert(id);
+    read_number_pairs(stored(Ex::KEY_ZOGLOBALVARIABLES),
+                      [&](int index, int value) { _data.Set(index, value); });
+    read_unlocked(stored(Ex::KEY_ZOGLOBALBGM), _bgm);
+    read_unlocked(stored(Ex::KEY_ZOGLOBALCG), _cg);
 }
 
 }  // namespace avg

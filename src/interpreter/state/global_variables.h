@@ -1,6 +1,7 @@
 #pragma once
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "interpreter/state/numbered_table.h"
 #include "platform/support/singleton.h"
@@ -16,10 +17,10 @@ public:
     int Get(int index) const { return _data.Get(index); }
     void Set(int index, int value);
 
-    bool has_cg(int cgi) const { return _cg.contains(cgi); }
-    bool has_bgm(int bgi) const { return _bgm.contains(bgi); }
-    void add_cg(int cgi) { _changed |= _cg.insert(cgi).second; }
-    void add_bgm(int bgi) { _changed |= _bgm.insert(bgi).second; }
+    bool has_cg(int cgi) const { return std::ranges::binary_search(_cg, cgi); }
+    bool has_bgm(int bgi) const { return std::ranges::binary_search(_bgm, bgi); }
+    void add_cg(int cgi) { _changed |= add(_cg, cgi); }
+    void add_bgm(int bgi) { _changed |= add(_bgm, bgi); }
 
     // Stores what has changed in the preferences and asks for them to be saved. It runs after every tick, so
     // a tick that sets a thousand variables pays for one.
@@ -28,9 +29,14 @@ public:
     void user_load();
 
 private:
+    // Ascending and each once: a set would take some 40 bytes an id, where the preferences take two.
+    using Ids = std::vector<int>;
+
+    static bool add(Ids& ids, int id);
+
     NumberedTable<int> _data;
-    std::set<int> _cg;
-    std::set<int> _bgm;
+    Ids _cg;
+    Ids _bgm;
     bool _changed = false;
 };
 

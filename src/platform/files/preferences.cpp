@@ -1,5 +1,6 @@
 #include "platform/files/preferences.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -8,7 +9,8 @@
 #include <fmt/format.h>
 
 #include "platform/process/debug_log.h"
-#include "platform/support/json.h"
+#include "platform/support/json_reader.h"
+#include "platform/support/json_writer.h"
 #include "platform/support/parse_number.h"
 
 namespace avg {
@@ -31,13 +33,18 @@ Preferences::Preferences(PrivateStorage& storage) : _storage(storage) {
         return;
     }
     if (auto values = read_values(file)) {
-        _values = _stored = std::move(*values);
+        _values = std::move(*values);
     } else {
         _damaged_file_in_place = !set_damaged_file_aside();
     }
 }
 
 std::optional<std::string> Preferences::get_string(std::string_view key) const {
+    const auto text = find_string(key);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+std::optional<std::string_view> Preferences::find_string(std::string_view key) const {
     const auto entry = _values.find(key);
     if (entry == _values.end()) return std::nullopt;
     return entry->second;
@@ -48,7 +55,15 @@ std::optional<int> Preferences::get_int(std::string_view key) const {
 }
 
 void Preferences::set_string(std::string_view key, std::string value) {
-    _values.insert_or_assign(std::string(key), std::move(value));
+    const auto entry = _values.find(key);
+    if (!_stored.contains(key)) {
+        _stored.emplace(key, entry == _values.end() ? std::nullopt : std::optional(std::move(entry->second)));
+    }
+    if (entry == _values.end()) {
+        _values.emplace(key, std::move(value));
+    } else {
+        entry->second = std::move(value);
+    }
 }
 
 void Preferences::set_int(std::string_view key, int value) {
@@ -68,10 +83,10 @@ Written Preferences::flush() {
     _save_requested = false;
     if (_is_file_left_alone) return {};
     if (_before_write) _before_write();
-    if (_values == _stored) return {};
+    if (!has_changed()) return {};
     const Written written = write_file();
     if (written) {
-        _stored = _values;
+        _stored.clear();
     } else if (!_last_write_failed) {
         write_log(fmt::format("Cannot write {}: {}. The next save will try again.", kFileName,
                               written.error.message()));
@@ -80,15 +95,25 @@ Written Preferences::flush() {
     return written;
 }
 
+bool Preferences::has_changed() const {
+    return std::ranges::any_of(_stored, [&](const auto& stored) {
+        const auto value = find_string(stored.first);
+        return value != stored.second;
+    });
+}
+
 std::optional<Preferences::Values> Preferences::read_values(const FileContent& file) {
-    const auto json = file ? Json::parse(as_text(file.bytes)) : std::nullopt;
-    if (!json || json->kind() != Json::Kind::Object) return std::nullopt;
+    if (!file) return std::nullopt;
+    JsonReader json(as_text(file.bytes), /*max_depth=*/1);
+    if (json.next() != JsonReader::Event::ObjectStart) return std::nullopt;
     Values values;
-    for (const auto& [key, value] : json->members()) {
-        const auto text = value.text();
-        if (!text) return std::nullopt;
-        values.emplace(key, *text);
+    for (JsonReader::Event event; (event = json.next()) != JsonReader::Event::ObjectEnd;) {
+        if (event != JsonReader::Event::Key || values.size() == kMaxKeys) return std::nullopt;
+        const auto [entry, is_new] = values.try_emplace(std::string(json.text()));
+        if (!is_new || json.next() != JsonReader::Event::String) return std::nullopt;
+        entry->second = json.text();
     }
+    if (json.next() != JsonReader::Event::End) return std::nullopt;
     return values;
 }
 
@@ -101,9 +126,12 @@ Written Preferences::write_file() {
     }
     _damaged_file_in_place = false;
 
-    Json json = Json::object();
-    for (const auto& [key, value] : _values) json.add(key, value);
-    const std::string text = json.to_line() + '\n';
+    std::string text;
+    JsonWriter json(text);
+    json.open_object();
+    for (const auto& [key, value] : _values) json.member(key, value);
+    json.close_object();
+    text += '\n';
     if (text.size() > kMaxFileBytes) return {std::make_error_code(std::errc::file_too_large)};
     return _storage.replace(std::array{PrivateStorage::File{kFileName, as_bytes(text), kMaxFileBytes}});
 }

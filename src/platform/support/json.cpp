@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/support/json_writer.h"
 #include "platform/support/unicode.h"
 
 namespace avg {
@@ -29,20 +30,6 @@ std::optional<std::string> to_strict_json(std::string_view text) {
         escaped = byte == '\\' && !escaped;
     }
     return strict;
-}
-
-void append_quoted(std::string& line, std::string_view text) {
-    constexpr std::string_view kEscaped = "\\\"\b\t\n\f\r";
-    constexpr std::string_view kEscapes = "\\\"btnfr";
-    line += '"';
-    for (const char byte : text) {
-        if (const auto index = kEscaped.find(byte); index != std::string_view::npos) {
-            line += {'\\', kEscapes[index]};
-        } else {
-            line += byte;
-        }
-    }
-    line += '"';
 }
 
 }  // namespace

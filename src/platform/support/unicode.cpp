@@ -44,6 +44,20 @@ char32_t next_character(std::string_view text, std::size_t& offset) {
     return kReplacement;
 }
 
+std::string_view cut_to_bytes(std::string_view text, std::size_t max_bytes) {
+    if (text.size() <= max_bytes) return text;
+    std::size_t end = max_bytes;
+    while (end > 0 && utf8::internal::is_trail(text[end])) --end;
+    return text.substr(0, end);
+}
+
+std::string_view first_characters(std::string_view text, std::size_t count) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!utf8::internal::is_trail(text[at]) && count-- == 0) return text.substr(0, at);
+    }
+    return text;
+}
+
 std::string to_lower(std::string_view text) {
     std::string lower;
     lower.reserve(text.size());

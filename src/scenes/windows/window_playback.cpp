@@ -6,7 +6,9 @@
 
 #include "core/input_mgr.h"
 #include "gamedata/data_game.h"
+#include "interpreter/save/saved_game.h"
 #include "interpreter/state/game_system.h"
+#include "platform/support/unicode.h"
 #include "presentation/design_area.h"
 #include "presentation/language/z_language.h"
 #include "presentation/text/system_font.h"
@@ -16,17 +18,11 @@ namespace avg {
 
 namespace {
 
-constexpr std::size_t kReplayEntries = 50;
+constexpr std::size_t kReplayEntries = SavedGame::kMaxReplayEntries;
 constexpr std::size_t kEntriesPerMessage = 3;  // its text, its speaker and a blank
-// Of a text or a speaker. The list goes into every save, and a game's message may be of any length.
-constexpr std::size_t kMaxEntryBytes = std::size_t{16} << 10;
 
-// At most that many bytes, and whole characters.
 std::string cut_to_entry(std::string text) {
-    if (text.size() <= kMaxEntryBytes) return text;
-    std::size_t end = kMaxEntryBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) --end;
-    text.resize(end);
+    text.resize(cut_to_bytes(text, SavedGame::kMaxReplayEntryBytes).size());
     return text;
 }
 

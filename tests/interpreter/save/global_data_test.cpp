@@ -52,7 +52,7 @@ TEST(GlobalData, ADamagedValueCostsOnlyItsUnreadableItems) {
     player.save(2);
     restart_with_preferences(player,
                              R"({"ZOSAVEINDEX":"x||2", "ZOGLOBALVARIABLES":"2000000000|1|5|2|x|-4|1|3|7|8", )"
-                             R"("ZOGLOBALCG":"1|?|3|", "ZOGLOBALBGM":"||4"})");
+                             R"("ZOGLOBALCG":"3|1|?|3|1", "ZOGLOBALBGM":"||4"})");
     player.load(2);
     player.play_until_message("stored");
 

@@ -112,6 +112,18 @@ TEST(SaveFrame, ListsAtTheirFullestTakeJustTheLengthThatALoadAllowsForThem) {
     EXPECT_EQ(write_pair_list(texts).size(), longest_text_list(kLast, kLast + 1));
 }
 
+// However many follow: a table holds no more, and a load reads no more.
+TEST(SaveFrame, APairListThatCountsMoreEntriesThanATableHasIndexesIsDamaged) {
+    constexpr std::size_t kMost = NumberedTable<int>::kMaxIndex + 1;
+    for (const std::size_t count : {kMost, kMost + 1}) {
+        SCOPED_TRACE(count);
+        const std::string count_item = std::to_string(count) + "|";
+        const int times = static_cast<int>(count);
+        EXPECT_EQ(read_number_pairs(count_item + repeated_text(times, "0|7|")).is_whole, count == kMost);
+        EXPECT_EQ(read_text_pairs(count_item + repeated_text(times, "0|a|")).is_whole, count == kMost);
+    }
+}
+
 // Frames that the player has not written.
 class ForeignFrame : public testing::Test {
 protected:
@@ -169,7 +181,8 @@ TEST_F(ForeignFrame, LoadsWithoutWhatItCanDoWithout) {
         {"\n", "\r\n"},
         {R"("RePlay":{"length":"0"})", R"("RePlay":"none")"},
         {R"("RePlay":{"length":"0"})", R"("RePlay":{"length":"2", "0":"x1", "1":{}})"},
-        {R"("RePlay":{"length":"0"})", R"("RePlay":{"length":"2000000000"})"},
+        {R"("RePlay":{"length":"0"})", R"("RePlay":{"length":"x", "70":"beyond"})"},
+        {R"("Header")", " \t\r\n\"Header\" \n"},
     };
     for (const auto& [piece, replacement] : harmless) {
         SCOPED_TRACE(fmt::format("{} -> {}", piece, replacement));
@@ -232,6 +245,40 @@ TEST_F(ForeignFrame, APosPastTheEndEndsThatStory) {
                        changed(R"("StoryId":"2", "Pos":"3")", R"("StoryId":"2", "Pos":"2147483647")"));
     player.load(0);
     EXPECT_THAT(player.read_to_end(), ElementsAre("home"));
+}
+
+// Such a frame is refused as it is read, and its slot shows as empty.
+TEST_F(ForeignFrame, IsRefusedAtOnceWhenItHoldsWhatNoFrameHolds) {
+    const std::string many_recent = repeated_text(51, R"("x":"", )");
+    const std::pair<const char*, std::string> refused[] = {
+        {"no object", R"("One")"},
+        {"a list", changed(R"("Header")", R"("Extra":[0, 0, 0], "Header")")},
+        {"a list where a leaf stands", changed(R"("Pos":"3")", R"("Pos":["3"])")},
+        {"a number", changed(R"("SaveTime":"1")", R"("SaveTime":1)")},
+        {"true", changed(R"("BGS":"")", R"("BGS":true)")},
+        {"null", changed(R"("BGS":"")", R"("BGS":null)")},
+        {"a node twice", changed(R"("Music":)", R"("Music":{}, "Music":)")},
+        {"a leaf twice", changed(R"("BGS":"")", R"("BGS":"", "BGS":"")")},
+        {"a block twice", changed(R"("0":"2|2|2|5|7|")", R"("0":"2|2|2|5|7|", "0":"0|1|")")},
+        {"a called story twice", changed(R"("IsHaveSub":"1", )", R"("IsHaveSub":"1", "Substory":"", )")},
+        {"more recent messages than are kept",
+         changed(R"("RePlay":{"length":"0"})", R"("RePlay":{"length":"51"})")},
+        {"recent messages beyond those counted",
+         changed(R"("RePlay":{"length":"0"})", R"("RePlay":{)" + many_recent + R"("length":"0"})")},
+        {"a raw NUL between the nodes", changed(R"(, "Music")", ", \0\"Music\""s)},
+        {"a lone surrogate", changed("abc", R"(\ud800)")},
+        {"more after the frame", frame + "{}"},
+    };
+    for (const auto& [what, text] : refused) {
+        SCOPED_TRACE(what);
+        player.clear_log();
+        restart_with_frame(player, text);
+        player.play_until_message("start");
+        EXPECT_THAT(player.log(), Contains(HasSubstr("The save in slot 0 is damaged")));
+        EXPECT_EQ(OPerationFrame::Instance().slot(0), nullptr);
+        EXPECT_THROW(player.load(0), std::runtime_error);
+        EXPECT_EQ(text_of(frame_file(player.storage_dir(), 0)), text);
+    }
 }
 
 TEST_F(ForeignFrame, IsRefusedWholeWhenItIsDamaged) {

@@ -1,5 +1,6 @@
 #include "platform/files/preferences.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/machine/disk_files.h"
@@ -8,6 +9,8 @@
 
 namespace avg {
 namespace {
+
+using namespace std::string_literals;
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -74,7 +77,13 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgainAtTheNextSave) {
 
 TEST_F(PreferencesTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
     FolderContents expected{{"preferences.json", "{\"m\":\"2\"}\n"}};
-    for (const char* damaged : {R"({"n":"1)", "", "[]", R"({"n":"1", "x":{}})"}) {
+    std::string too_many_keys = "{";
+    for (std::size_t key = 0; key <= Preferences::kMaxKeys; ++key)
+        too_many_keys += fmt::format(R"("{}":"", )", key);
+    too_many_keys.replace(too_many_keys.size() - 2, 2, "}");
+    for (const std::string& damaged :
+         {R"({"n":"1)"s, ""s, "[]"s, R"({"n":"1", "x":{}})"s, R"({"n":"1", "n":"1"})"s, R"({"n":1})"s,
+          R"({"n":["1", "2"]})"s, R"({"n":null})"s, R"("n")"s, too_many_keys}) {
         put_file(dir.path() / "preferences.json", damaged);
         Preferences preferences(storage);
         preferences.set_int("m", 2);

@@ -6,6 +6,7 @@
 #include "support/machine/disk_files.h"
 #include "support/machine/player_process.h"
 #include "support/pixels.h"
+#include "support/repeated_text.h"
 #include "support/slot_files.h"
 #include "support/sound_level.h"
 #include "support/standard_game.h"
@@ -82,6 +83,21 @@ TEST(SaveScreen, ShowsASlotsThumbnailDateAndStoryAtOnceAndAfterARestart) {
     ZLanguage::isSTC = true;
     open_from_menu(player, skin::kMenuLoad);
     EXPECT_THAT(texts_of(player, 2), Contains("頭一章"));
+}
+
+// A line is never wrapped, and each character takes a design pixel at least.
+TEST(SaveScreen, ShowsOfAStoryNameAsManyCharactersAsTheScreenIsWide) {
+    const std::string name = repeated_text(1000, "长");
+    TestPlayer player{with_system_buttons(standard_game()).story(1, say("here"), name + "x")};
+    player.play_until_message("here");
+    player.save(0);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        open_from_menu(player, skin::kMenuLoad);
+        EXPECT_THAT(texts_of(player, 0), Contains(repeated_text(960, "长")));
+        player.restart();
+    }
+    EXPECT_EQ(json_of(frame_file(player.storage_dir(), 0))["Header"]["StoryName"].text(), name + "x");
 }
 
 TEST(SaveScreen, RoundsItsThumbnailAndCountsItsSaves) {
