@@ -493,6 +493,8 @@ private:
                 skip();
                 continue;
             }
+            // No game holds more blocks open, and each costs more to restore than its text takes.
+            if (++_open_blocks > kMaxOpenBlocks) throw RefusedFrame();
             numbers.add(*number);
             if (!level.is_sound) {
                 skip();
@@ -606,6 +608,7 @@ private:
     bool _is_sound = true;
     bool _has_tables = false;
     bool _has_layers = false;
+    std::size_t _open_blocks = 0;  // in the stories that the frame holds
 };
 
 }  // namespace

@@ -250,6 +250,9 @@ TEST_F(ForeignFrame, APosPastTheEndEndsThatStory) {
 // Such a frame is refused as it is read, and its slot shows as empty.
 TEST_F(ForeignFrame, IsRefusedAtOnceWhenItHoldsWhatNoFrameHolds) {
     const std::string many_recent = repeated_text(51, R"("x":"", )");
+    std::string many_blocks;
+    for (std::size_t block = 1; block <= kMaxOpenBlocks; ++block)
+        many_blocks += fmt::format(R"(, "{}":"0|1|")", block);
     const std::pair<const char*, std::string> refused[] = {
         {"no object", R"("One")"},
         {"a list", changed(R"("Header")", R"("Extra":[0, 0, 0], "Header")")},
@@ -267,6 +270,8 @@ TEST_F(ForeignFrame, IsRefusedAtOnceWhenItHoldsWhatNoFrameHolds) {
          changed(R"("RePlay":{"length":"0"})", R"("RePlay":{)" + many_recent + R"("length":"0"})")},
         {"a raw NUL between the nodes", changed(R"(, "Music")", ", \0\"Music\""s)},
         {"a lone surrogate", changed("abc", R"(\ud800)")},
+        {"more blocks open than a game holds",
+         changed(R"("0":"2|2|2|5|7|")", R"("0":"2|2|2|5|7|")" + many_blocks)},
         {"more after the frame", frame + "{}"},
     };
     for (const auto& [what, text] : refused) {
