@@ -71,6 +71,8 @@ private:
     static constexpr std::size_t kPixelsPerEvent = 512;  // for pictures larger than 1920 x 1080
     // So many endless lists are run at once before a tick has no room for another.
     static constexpr int kListsPerTick = 4;
+    // In all the calls together. A story that calls itself would multiply its own by a thousand.
+    static constexpr std::size_t kMaxOpenBlocks = 50'000;
 
     static const GameInstruction* command_for(Inst code);
 

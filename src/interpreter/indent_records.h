@@ -52,7 +52,5 @@ using CallStack = std::vector<StoryState>;
 
 // Calls nest this deep and no deeper.
 inline constexpr std::size_t kMaxCallDepth = 1000;
-// In all the calls together. A story that calls itself would multiply its own by a thousand.
-inline constexpr std::size_t kMaxOpenBlocks = 50'000;
 
 }  // namespace avg

@@ -479,7 +479,9 @@ private:
         std::optional<int> length = 0;
         std::size_t members = 0;
         EntryNumbers numbers;
-        std::vector<std::pair<std::size_t, IndentRecord>> records;
+        // The records in the order read, and the number of each.
+        IndentStack& records = level.indent_stack;
+        std::vector<std::uint32_t> places;
         std::vector<std::size_t> damaged;
         KnownKeys<1> keys({"length"});
         for (; next_key(); ++members) {
@@ -493,8 +495,7 @@ private:
                 skip();
                 continue;
             }
-            // No game holds more blocks open, and each costs more to restore than its text takes.
-            if (++_open_blocks > kMaxOpenBlocks) throw RefusedFrame();
+            if (++_open_blocks > kMaxSavedBlocks) throw RefusedFrame();
             numbers.add(*number);
             if (!level.is_sound) {
                 skip();
@@ -502,7 +503,10 @@ private:
             }
             bool is_sound = true;
             decode_leaf(is_sound, [&](std::string_view text) {
-                if (auto record = read_indent_record(text)) records.emplace_back(*number, std::move(*record));
+                if (auto record = read_indent_record(text)) {
+                    records.push_back(std::move(*record));
+                    places.push_back(static_cast<std::uint32_t>(*number));
+                }
             });
             if (!is_sound) damaged.push_back(*number);
         }
@@ -511,12 +515,27 @@ private:
         const auto counted = [&](std::size_t number) { return std::cmp_less(number, *length); };
         if (std::cmp_greater(*length, members) || std::ranges::any_of(damaged, counted)) {
             level.is_sound = false;
+            records.clear();
             return;
         }
-        std::ranges::stable_sort(records, {}, &std::pair<std::size_t, IndentRecord>::first);
-        for (auto& [number, record] : records) {
-            if (counted(number)) level.indent_stack.push_back(std::move(record));
+        // As the player writes them, the records are already in order.
+        if (!std::ranges::is_sorted(places)) {
+            std::vector<std::size_t> order(records.size());
+            for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+            std::ranges::stable_sort(order, {}, [&](std::size_t i) { return places[i]; });
+            IndentStack sorted;
+            sorted.reserve(records.size());
+            std::vector<std::uint32_t> sorted_places;
+            sorted_places.reserve(records.size());
+            for (const std::size_t i : order) {
+                sorted.push_back(std::move(records[i]));
+                sorted_places.push_back(places[i]);
+            }
+            records = std::move(sorted);
+            places = std::move(sorted_places);
         }
+        const auto first_beyond = std::ranges::find_if_not(places, counted);
+        records.erase(records.begin() + (first_beyond - places.begin()), records.end());
     }
 
     void read_canvas() {
@@ -608,6 +627,9 @@ private:
     bool _is_sound = true;
     bool _has_tables = false;
     bool _has_layers = false;
+    // A story would need a million events, each within the one before. Restoring costs several times what the
+    // text of a block takes.
+    static constexpr std::size_t kMaxSavedBlocks = 1'000'000;
     std::size_t _open_blocks = 0;  // in the stories that the frame holds
 };
 

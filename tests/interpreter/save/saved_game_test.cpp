@@ -208,6 +208,16 @@ TEST_F(ForeignFrame, MayHoldTheBlockOfTheChoiceThatWasWaiting) {
               R"({"length":"1", "0":"2|2|2|5|7|"})");
 }
 
+TEST_F(ForeignFrame, TakesTheBlocksOfAStoryInTheOrderOfTheirNumbers) {
+    restart_with_frame(player,
+                       changed(R"("IndentStack":{"length":"0"}})",
+                               R"("IndentStack":{"2":"0|1|", "1":"0|9|", "length":"2", "0":"1|2|8|"}})"));
+    player.load(0);
+    player.save(1);
+    EXPECT_EQ(saved_frame(player, 1)["Logic"]["IndentStack"].to_line(),
+              R"({"length":"2", "0":"1|2|8|", "1":"0|9|"})");
+}
+
 TEST_F(ForeignFrame, ShowsAtTheChoiceThatWaitsOnlyTheMessageThatItNamesAndKeepsItsRecentOnes) {
     const std::string recent = R"({"length":"3", "0":"start", "1":"", "2":" "})";
     const std::string at_choice =
@@ -251,8 +261,7 @@ TEST_F(ForeignFrame, APosPastTheEndEndsThatStory) {
 TEST_F(ForeignFrame, IsRefusedAtOnceWhenItHoldsWhatNoFrameHolds) {
     const std::string many_recent = repeated_text(51, R"("x":"", )");
     std::string many_blocks;
-    for (std::size_t block = 1; block <= kMaxOpenBlocks; ++block)
-        many_blocks += fmt::format(R"(, "{}":"0|1|")", block);
+    for (int block = 1; block <= 1'000'000; ++block) many_blocks += fmt::format(R"(, "{}":"0|1|")", block);
     const std::pair<const char*, std::string> refused[] = {
         {"no object", R"("One")"},
         {"a list", changed(R"("Header")", R"("Extra":[0, 0, 0], "Header")")},
@@ -270,7 +279,7 @@ TEST_F(ForeignFrame, IsRefusedAtOnceWhenItHoldsWhatNoFrameHolds) {
          changed(R"("RePlay":{"length":"0"})", R"("RePlay":{)" + many_recent + R"("length":"0"})")},
         {"a raw NUL between the nodes", changed(R"(, "Music")", ", \0\"Music\""s)},
         {"a lone surrogate", changed("abc", R"(\ud800)")},
-        {"more blocks open than a game holds",
+        {"more blocks open than a story can nest",
          changed(R"("0":"2|2|2|5|7|")", R"("0":"2|2|2|5|7|")" + many_blocks)},
         {"more after the frame", frame + "{}"},
     };
