@@ -99,7 +99,16 @@ std::string frame_grown_after(std::string_view place, std::string_view start, st
 }
 
 // What another writer might have put into the folder, or the disk have made of a frame.
-enum Shape { kListMember, kLongReplay, kControlCharacters, kLongStoryName, kDamagedList, kShapes };
+enum Shape {
+    kListMember,
+    kLongReplay,
+    kControlCharacters,
+    kLongStoryName,
+    kDamagedList,
+    kInvalidKey,
+    kInvalidStoryName,
+    kShapes
+};
 
 std::string odd_frame(Shape shape) {
     constexpr std::string_view kReplay = R"("RePlay":{"length":"0")";
@@ -111,23 +120,43 @@ std::string odd_frame(Shape shape) {
         case kControlCharacters: return frame_grown_after(R"("String":")", "1|0|", "\x01\x02\x1F", "|");
         case kLongStoryName: return frame_grown_after(R"("StoryName":")", "", "n", "");
         case kDamagedList: return filled("[0", ",0", "]", kFrameBound);
+        // Not UTF-8: each byte reads as a character of three.
+        case kInvalidKey: return frame_grown_after(R"("RePlay":{"length":"0"})", R"(, ")", "\x80", R"(":"")");
+        case kInvalidStoryName: return frame_grown_after(R"("StoryName":")", "", "\x80", "");
         case kShapes: break;
     }
     return "";
 }
 
-constexpr const char* kShapeNames[] = {"list member", "RePlay of millions", "control characters",
-                                       "story name at the bound", "damaged, of the list shape"};
+constexpr const char* kShapeNames[] = {"list member",
+                                       "RePlay of millions",
+                                       "control characters",
+                                       "story name at the bound",
+                                       "damaged, of the list shape",
+                                       "a key of bytes that are not UTF-8",
+                                       "a story name of bytes that are not UTF-8"};
 
 std::string list_preferences() {
     return filled("[0", ",0", "]", kPreferencesBound);
+}
+
+// One value as long as the preferences may be.
+std::string long_preferences() {
+    return filled(R"({"ZOGLOBALCG":")", "7|", R"("})", kPreferencesBound);
+}
+
+// Two million unlocked pictures, and then one of them named again and again.
+std::string repeated_ids_preferences() {
+    std::string text = R"({"ZOGLOBALCG":")";
+    for (int id = 1; id < 2'000'000; ++id) text += std::to_string(id) + '|';
+    return filled(text, "1|", R"(1"})", kPreferencesBound);
 }
 
 void ReadLargestFrame(benchmark::State& state) {
     const std::string& text = largest_frame();
     for ([[maybe_unused]] auto round : state) {
         const double before = heap_in_use();
-        auto game = SavedGame::read(text);
+        auto game = SavedGame::read(text, 960);
         if (!game) state.SkipWithError("the frame does not read");
         state.counters["game_MB"] = (heap_in_use() - before) / 1e6;
     }
@@ -184,7 +213,7 @@ void ReadOddFrame(benchmark::State& state) {
     const std::string text = odd_frame(shape);
     for ([[maybe_unused]] auto round : state) {
         benchmark::DoNotOptimize(SaveHeader::read(text, 960));
-        benchmark::DoNotOptimize(SavedGame::read(text));
+        benchmark::DoNotOptimize(SavedGame::read(text, 960));
     }
     state.SetBytesProcessed(state.iterations() * std::ssize(text));
 }
@@ -206,6 +235,23 @@ void ReadOddPreferences(benchmark::State& state) {
 }
 BENCHMARK(ReadOddPreferences)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// As start-up reads them: the store, then the unlocked ids.
+void ReadLongPreferences(benchmark::State& state) {
+    const std::string text = state.range(0) == 0 ? long_preferences() : repeated_ids_preferences();
+    state.SetLabel(state.range(0) == 0 ? "one long value" : "two million ids, and one named again");
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        TestPlayer player{standard_game().story(1, say("on"))};
+        player.stop();
+        put_file(preferences_file(player.storage_dir()), text);
+        state.ResumeTiming();
+        player.restart();
+        player.finish_start_up();
+    }
+    state.SetBytesProcessed(state.iterations() * std::ssize(text));
+}
+BENCHMARK(ReadLongPreferences)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One file, and as many links to it as there are slots.
 void put_slots(const std::filesystem::path& folder, std::string_view frame, int slots) {
     put_file(frame_file(folder, 0), frame);
@@ -224,7 +270,11 @@ void WriteDataFolders(benchmark::State& state, const std::filesystem::path& root
         put_slots(root / "control characters", odd_frame(kControlCharacters), 1);
         put_slots(root / "hundred long names", odd_frame(kLongStoryName), 100);
         put_slots(root / "twenty damaged lists", odd_frame(kDamagedList), 20);
+        put_slots(root / "key not UTF-8", odd_frame(kInvalidKey), 1);
+        put_slots(root / "story name not UTF-8", odd_frame(kInvalidStoryName), 1);
         put_file(preferences_file(root / "list preferences"), list_preferences());
+        put_file(preferences_file(root / "long preferences"), long_preferences());
+        put_file(preferences_file(root / "repeated ids"), repeated_ids_preferences());
     }
 }
 

@@ -56,7 +56,7 @@ FileContent read_frame(int index) {
 
 std::shared_ptr<const SavedGame> read_game(int index) {
     const FileContent text = read_frame(index);
-    auto game = text ? SavedGame::read(as_text(text.bytes)) : std::nullopt;
+    auto game = text ? SavedGame::read(as_text(text.bytes), shown_name_characters()) : std::nullopt;
     return game ? std::make_shared<const SavedGame>(std::move(*game)) : nullptr;
 }
 
@@ -243,13 +243,12 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
             index, fmt::format("it would take more than the {} bytes that a load reads", kMaxFrameBytes));
     }
     // Read back first: the slot then holds just what a restart would find, and never a damaged frame.
-    auto written = SavedGame::read(frame);
+    auto written = SavedGame::read(frame, shown_name_characters());
     if (!written) return refuse_save(index, "it would not read back");
     const Saved saved = SaveFrame(index, frame, thumbnail);
     if (!saved.failure.empty()) return refuse_save(index, saved.failure);
 
     _last_refusal.clear();
-    written->header.story_name = first_characters(written->header.story_name, shown_name_characters());
     SaveData.SetItem(index, {std::move(written->header)});
     register_thumbnail(index, thumbnail);
     // Without a thumbnail of its own, the slot is read again unless what it had is known.

@@ -265,7 +265,7 @@ public:
         if (_json.next() != Event::ObjectStart) throw RefusedFrame();
         KnownKeys<6> keys({"Header", "SystemDefine", "Logic", "Canvas", "Music", "RePlay"});
         while (next_key()) {
-            switch (keys.place(_json.text())) {
+            switch (keys.place(key())) {
                 case 0: read_header(); break;
                 case 1: read_tables(); break;
                 case 2: read_logic(); break;
@@ -289,6 +289,11 @@ public:
 private:
     using Event = JsonReader::Event;
 
+    // The longest key, and the numbers of entries.
+    static constexpr std::size_t kMaxKeyBytes = 16;
+    // The decimal seconds.
+    static constexpr std::size_t kMaxTimeBytes = 32;
+
     // One called story, as far as it has been read.
     struct Level {
         KnownKeys<6> keys{{"Depth", "StoryId", "Pos", "IsHaveSub", "Substory", "IndentStack"}};
@@ -301,6 +306,9 @@ private:
     };
 
     bool decodes() const { return _reads_game && _is_sound; }
+
+    // The last key, or the empty text, which no node knows, for one longer than any that the format has.
+    std::string_view key() { return _json.text_within(kMaxKeyBytes).value_or(""); }
 
     // False at the end of the object.
     bool next_key() {
@@ -367,7 +375,7 @@ private:
         if (!opens_node()) return;
         KnownKeys<5> keys({"Platform", "Version", "Name", "StoryName", "SaveTime"});
         while (next_key()) {
-            switch (keys.place(_json.text())) {
+            switch (keys.place(key())) {
                 case 3: {
                     // Each character takes four bytes at most.
                     const std::size_t max_bytes = _name_characters > std::string_view::npos / 4
@@ -378,7 +386,7 @@ private:
                     break;
                 }
                 case 4: {
-                    const auto time = leaf();
+                    const auto time = leaf(kMaxTimeBytes);
                     header().save_time = time ? save_time(*time) : std::nullopt;
                     break;
                 }
@@ -395,7 +403,7 @@ private:
         _has_tables = true;
         KnownKeys<2> keys({"Vars", "String"});
         while (next_key()) {
-            switch (keys.place(_json.text())) {
+            switch (keys.place(key())) {
                 case 0:
                     decode_leaf(
                         _is_sound,
@@ -438,7 +446,7 @@ private:
             const auto integer_into = [&](std::optional<int>& number) {
                 decode_leaf(level.is_sound, [&](std::string_view text) { number = integer(text); });
             };
-            switch (level.keys.place(_json.text())) {
+            switch (level.keys.place(key())) {
                 case 1: integer_into(level.story_id); break;
                 case 2: integer_into(level.pos); break;
                 case 3:
@@ -485,12 +493,12 @@ private:
         std::vector<std::size_t> damaged;
         KnownKeys<1> keys({"length"});
         for (; next_key(); ++members) {
-            const std::string_view key = _json.text();
-            if (keys.place(key) == 0) {
+            const std::string_view name = key();
+            if (keys.place(name) == 0) {
                 decode_leaf(level.is_sound, [&](std::string_view text) { length = integer(text); });
                 continue;
             }
-            const auto number = entry_number(key);
+            const auto number = entry_number(name);
             if (!number) {
                 skip();
                 continue;
@@ -546,7 +554,7 @@ private:
         ScreenState& canvas = _game.canvas;
         KnownKeys<5> keys({"FloatStatus", "WeatherType", "Layers", "CuiIndex", "Message"});
         while (next_key()) {
-            switch (keys.place(_json.text())) {
+            switch (keys.place(key())) {
                 case 0:
                     decode_leaf(_is_sound, [&](std::string_view text) {
                         canvas.float_buttons_shown = integer(text) > 0;
@@ -576,7 +584,7 @@ private:
         if (!opens_node()) return;
         KnownKeys<2> keys({"BGM", "BGS"});
         while (next_key()) {
-            if (keys.place(_json.text()) == 0) {
+            if (keys.place(key()) == 0) {
                 decode_leaf(_is_sound, [&](std::string_view text) { _game.bgm = text; });
             } else {
                 skip();
@@ -594,17 +602,21 @@ private:
         EntryNumbers numbers;
         KnownKeys<1> keys({"length"});
         while (next_key()) {
-            const std::string_view key = _json.text();
-            if (keys.place(key) == 0) {
+            const std::string_view name = key();
+            if (keys.place(name) == 0) {
                 const auto text = leaf();
                 length = text ? Utils::ParseInt(*text) : std::nullopt;
                 if (length > static_cast<int>(SavedGame::kMaxReplayEntries)) throw RefusedFrame();
                 continue;
             }
+            const auto number = entry_number(name);
+            if (!number) {
+                skip();
+                continue;
+            }
             if (++entries > SavedGame::kMaxReplayEntries) throw RefusedFrame();
-            const auto number = entry_number(key);
-            if (number) numbers.add(*number);
-            if (!number || *number >= texts.size() || !decodes()) {
+            numbers.add(*number);
+            if (*number >= texts.size() || !decodes()) {
                 skip();
                 continue;
             }
@@ -685,9 +697,9 @@ std::string SavedGame::to_frame() const {
     return text;
 }
 
-std::optional<SavedGame> SavedGame::read(std::string_view frame) {
+std::optional<SavedGame> SavedGame::read(std::string_view frame, std::size_t name_characters) {
     try {
-        FrameReader reader(frame, /*reads_game=*/true, std::string_view::npos);
+        FrameReader reader(frame, /*reads_game=*/true, name_characters);
         reader.read();
         return reader.take_game();
     } catch (const RefusedFrame&) {

@@ -66,7 +66,8 @@ struct SavedGame {
     // Nothing when the frame is damaged. Whole, it is refused when it is no JSON object of objects and
     // strings, has a key twice where it is known or more than kMaxReplayEntries in "RePlay"; only the game is
     // lost when a leaf does not read. Unknown keys are passed over, and longer replay texts are cut.
-    static std::optional<SavedGame> read(std::string_view frame);
+    // Of the story name, it keeps as much as SaveHeader::read.
+    static std::optional<SavedGame> read(std::string_view frame, std::size_t name_characters);
 };
 
 }  // namespace avg

@@ -18,18 +18,36 @@ static_assert(longest_number_list(NumberedTable<int>::kMaxIndex) + (std::size_t{
 constexpr int kPresetIndex = 11;
 constexpr int kPresetValue = 9;
 
-void sort_ids(std::vector<int>& ids) {
-    std::ranges::sort(ids);
+// Sorts in the ids after the first `sorted`, which ascend, each once.
+void merge_ids(std::vector<int>& ids, std::size_t sorted) {
+    const auto middle = ids.begin() + static_cast<std::ptrdiff_t>(sorted);
+    std::sort(middle, ids.end());
+    ids.erase(std::unique(middle, ids.end()), ids.end());
+    std::inplace_merge(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(sorted), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
-// Also a list that names one id a million times costs no more than the ids themselves.
+// The player writes them ascending. Any other id is looked up among those sorted, and the new ones are sorted
+// in whenever they are as many: a list that names one id a million times costs no more than the ids
+// themselves, and no more time than a sort.
 void read_unlocked(std::string_view text, std::vector<int>& ids) {
+    std::size_t sorted = ids.size();
     read_ids(text, [&](int id) {
-        if (ids.size() == ids.capacity()) sort_ids(ids);
+        if (sorted == ids.size() && (ids.empty() || id > ids.back())) {
+            ids.push_back(id);
+            ++sorted;
+            return;
+        }
+        if (id == ids.back() ||
+            std::binary_search(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(sorted), id))
+            return;
         ids.push_back(id);
+        if (ids.size() - sorted >= std::max<std::size_t>(sorted, 1024)) {
+            merge_ids(ids, sorted);
+            sorted = ids.size();
+        }
     });
-    sort_ids(ids);
+    merge_ids(ids, sorted);
     ids.shrink_to_fit();
 }
 

@@ -21,7 +21,7 @@ constexpr const char* kFileName = "preferences.json";
 }  // namespace
 
 Preferences::Preferences(PrivateStorage& storage) : _storage(storage) {
-    const FileContent file = _storage.read(kFileName, kMaxFileBytes);
+    FileContent file = _storage.read(kFileName, kMaxFileBytes);
     if (file.status == FileContent::Status::Missing) return;
     // Its content is unknown: it may well be whole, once the process is allowed to read it.
     if (file.status == FileContent::Status::Unreadable) {
@@ -32,9 +32,11 @@ Preferences::Preferences(PrivateStorage& storage) : _storage(storage) {
                         kFileName));
         return;
     }
-    if (auto values = read_values(file)) {
+    if (file) _file = std::move(file.bytes);
+    if (auto values = read_values()) {
         _values = std::move(*values);
     } else {
+        _file = {};
         _damaged_file_in_place = !set_damaged_file_aside();
     }
 }
@@ -47,7 +49,7 @@ std::optional<std::string> Preferences::get_string(std::string_view key) const {
 std::optional<std::string_view> Preferences::find_string(std::string_view key) const {
     const auto entry = _values.find(key);
     if (entry == _values.end()) return std::nullopt;
-    return entry->second;
+    return entry->second.text();
 }
 
 std::optional<int> Preferences::get_int(std::string_view key) const {
@@ -60,9 +62,9 @@ void Preferences::set_string(std::string_view key, std::string value) {
         _stored.emplace(key, entry == _values.end() ? std::nullopt : std::optional(std::move(entry->second)));
     }
     if (entry == _values.end()) {
-        _values.emplace(key, std::move(value));
+        _values.emplace(key, Value(std::move(value)));
     } else {
-        entry->second = std::move(value);
+        entry->second = Value(std::move(value));
     }
 }
 
@@ -98,20 +100,28 @@ Written Preferences::flush() {
 bool Preferences::has_changed() const {
     return std::ranges::any_of(_stored, [&](const auto& stored) {
         const auto value = find_string(stored.first);
-        return value != stored.second;
+        return stored.second ? value != stored.second->text() : value.has_value();
     });
 }
 
-std::optional<Preferences::Values> Preferences::read_values(const FileContent& file) {
-    if (!file) return std::nullopt;
-    JsonReader json(as_text(file.bytes), /*max_depth=*/1);
+Preferences::Value Preferences::Value::in_file(std::string_view piece) {
+    Value value;
+    value._in_file = piece;
+    return value;
+}
+
+std::optional<Preferences::Values> Preferences::read_values() const {
+    JsonReader json(as_text(_file), /*max_depth=*/1);
     if (json.next() != JsonReader::Event::ObjectStart) return std::nullopt;
     Values values;
     for (JsonReader::Event event; (event = json.next()) != JsonReader::Event::ObjectEnd;) {
         if (event != JsonReader::Event::Key || values.size() == kMaxKeys) return std::nullopt;
-        const auto [entry, is_new] = values.try_emplace(std::string(json.text()));
+        const auto key = json.text_within(kMaxKeyBytes);
+        if (!key) return std::nullopt;
+        const auto [entry, is_new] = values.try_emplace(std::string(*key));
         if (!is_new || json.next() != JsonReader::Event::String) return std::nullopt;
-        entry->second = json.text();
+        entry->second =
+            json.is_text_in_place() ? Value::in_file(json.text()) : Value(std::string(json.text()));
     }
     if (json.next() != JsonReader::Event::End) return std::nullopt;
     return values;
@@ -129,7 +139,7 @@ Written Preferences::write_file() {
     std::string text;
     JsonWriter json(text);
     json.open_object();
-    for (const auto& [key, value] : _values) json.member(key, value);
+    for (const auto& [key, value] : _values) json.member(key, value.text());
     json.close_object();
     text += '\n';
     if (text.size() > kMaxFileBytes) return {std::make_error_code(std::errc::file_too_large)};

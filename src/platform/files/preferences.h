@@ -19,12 +19,17 @@ public:
     static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
     // A player stores a few keys. A file with more is damaged: a store that is read holds no more.
     static constexpr std::size_t kMaxKeys = 256;
+    // Of a key, which the player names in a few words.
+    static constexpr std::size_t kMaxKeyBytes = 1024;
 
-    // A damaged file, one that is no JSON object of texts or has a key twice or more than kMaxKeys, is set
-    // aside under another name, and the store starts empty. It starts empty too when
-    // the file cannot be opened; that file is left where it is and never written over, so the values last
-    // only as long as the process.
+    // A damaged file, one that is no JSON object of texts or has a key twice, more than kMaxKeys or a longer
+    // one than kMaxKeyBytes, is set aside under another name, and the store starts empty. It starts empty too
+    // when the file cannot be opened; that file is left where it is and never written over, so the values
+    // last only as long as the process.
     explicit Preferences(PrivateStorage& storage);
+    // Its values may be pieces of the file that it read.
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
 
     std::optional<std::string> get_string(std::string_view key) const;
     // The same without a copy; it lasts until the key is next set.
@@ -45,18 +50,33 @@ public:
     void before_write(std::function<void()> update) { _before_write = std::move(update); }
 
 private:
-    using Values = std::map<std::string, std::string, std::less<>>;
+    // As the file holds it, or as it was set or had to be decoded. The file's text is kept, so that a store
+    // that is read takes little more than its file.
+    class Value {
+    public:
+        Value() = default;
+        explicit Value(std::string text) : _owned(std::move(text)) {}
+        static Value in_file(std::string_view piece);
 
-    static std::optional<Values> read_values(const FileContent& file);
+        std::string_view text() const { return _owned ? std::string_view(*_owned) : _in_file; }
+
+    private:
+        std::string_view _in_file;
+        std::optional<std::string> _owned;
+    };
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    std::optional<Values> read_values() const;
     Written write_file();
     bool has_changed() const;
     bool set_damaged_file_aside();
 
     PrivateStorage& _storage;
     std::function<void()> _before_write;
+    Bytes _file;  // as it was read
     Values _values;
     // What the disk holds of the keys that have been set since, or nothing for a key that it lacks.
-    std::map<std::string, std::optional<std::string>, std::less<>> _stored;
+    std::map<std::string, std::optional<Value>, std::less<>> _stored;
     bool _save_requested = false;
     bool _damaged_file_in_place = false;
     bool _is_file_left_alone = false;

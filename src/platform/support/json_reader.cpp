@@ -246,6 +246,7 @@ JsonReader::Decoded JsonReader::decoded(std::size_t max_bytes) {
     if (_decoded_whole && _scratch.size() <= max_bytes) return {_scratch, true};
 
     _scratch.clear();
+    _decoded_whole = false;
     const auto append = [&](char32_t character) {
         char bytes[4];
         const char* const end = utf8::append(static_cast<std::uint32_t>(character), bytes);

@@ -25,12 +25,18 @@ public:
     // After a key: passes over its value and all that it holds without decoding it. False when refused.
     bool skip_value();
 
-    // The key or string of the last event, decoded. It lasts until the next event.
+    // The key or string of the last event, decoded. It lasts until the next event, or the next of these
+    // calls.
     std::string_view text() { return decoded(std::string_view::npos).text; }
     // At most that many bytes of it, ending after a whole character.
     std::string_view text_prefix(std::size_t max_bytes) { return decoded(max_bytes).text; }
     // Nothing when it is longer than that.
     std::optional<std::string_view> text_within(std::size_t max_bytes);
+    // Whether text() is a piece of the text being read, which then outlives the reader.
+    bool is_text_in_place() {
+        decoded(std::string_view::npos);
+        return !_needs_decoding;
+    }
 
     // Of objects that are open.
     int depth() const { return _depth; }

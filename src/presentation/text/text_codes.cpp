@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/support/unicode.h"
+
 namespace avg::TextCodes {
 namespace {
 
@@ -14,12 +16,6 @@ char to_upper(char c) {
 }
 
 }  // namespace
-
-std::string_view cut_off(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) return text;
-    while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0U) == 0x80U) --limit;
-    return text.substr(0, limit);
-}
 
 std::size_t ArgumentScanner::length_at(std::size_t start) {
     if (start + 2 >= _text.size() || _text[start] != '[' || _text[start + 1] == '\n') return 0;
@@ -48,13 +44,13 @@ std::string replace(std::string_view text, const TextCode& code,
         done = at + 2 + length;
     }
     result += text.substr(done);
-    result.resize(cut_off(result, limit).size());
+    result.resize(cut_to_bytes(result, limit).size());
     return result;
 }
 
 std::string_view field_text(std::string_view text) {
     constexpr std::size_t kMaxFieldBytes = 32 << 10;
-    return cut_off(text, kMaxFieldBytes);
+    return cut_to_bytes(text, kMaxFieldBytes);
 }
 
 std::string to_marks(std::string text, std::span<const TextCode> codes) {

@@ -47,9 +47,6 @@ inline constexpr std::array kAll{kLineBreak, kNothing, kColor,     kVariable, kG
                                  kWait,      kSpeed,   kShortWait, kLongWait, kAutoEnd, kStop};
 inline constexpr std::array kMarkup{kLineBreak, kNothing, kColor};
 
-// The start of the text: at most `limit` bytes, that do not end in the middle of a character.
-std::string_view cut_off(std::string_view text, std::size_t limit);
-
 // Finds the arguments of one text, from left to right, in time linear in its length.
 class ArgumentScanner {
 public:

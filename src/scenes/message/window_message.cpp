@@ -11,6 +11,7 @@
 #include "gamedata/data_game.h"
 #include "interpreter/show_string.h"
 #include "interpreter/state/game_system.h"
+#include "platform/support/unicode.h"
 #include "presentation/language/z_language.h"
 #include "presentation/screen/picture_slots.h"
 #include "presentation/screen/spriteset_screen.h"
@@ -73,7 +74,7 @@ void WindowMessage::set_up(const Event& ev) {
 
     surface().font.color = DataGame::Instance().system.font_talk_color;
     if (std::exchange(_has_typed, false)) surface().clear();
-    NOW_NAME = TextCodes::cut_off(expand_show_string(message.name_text.value_or("")), kMaxNameBytes);
+    NOW_NAME = cut_to_bytes(expand_show_string(message.name_text.value_or("")), kMaxNameBytes);
     _parts->arrange(message, NOW_NAME);
 }
 

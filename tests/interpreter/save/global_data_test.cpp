@@ -1,5 +1,8 @@
+#include <numeric>
+
 #include <gmock/gmock.h>
 
+#include "interpreter/save/item_lists.h"
 #include "packer/script.h"
 #include "support/slot_files.h"
 #include "support/sound_level.h"
@@ -60,6 +63,20 @@ TEST(GlobalData, ADamagedValueCostsOnlyItsUnreadableItems) {
     EXPECT_EQ(stored["ZOGLOBALVARIABLES"].text(), "3|1|5|3|7|11|9|");
     EXPECT_EQ(stored["ZOGLOBALCG"].text(), "1|3|9");
     EXPECT_EQ(stored["ZOGLOBALBGM"].text(), "4");
+}
+
+// Ids in any order, named any number of times, are each unlocked once.
+TEST(GlobalData, UnlockedIdsReadInAnyOrderAreStoredAscendingAndOnce) {
+    TestPlayer player{standard_game().story(1, {say("here"), unlock_picture(0), say("stored")})};
+    std::vector<int> ids;
+    for (int id = 5000; id > 0; id -= 2) ids.insert(ids.end(), {id, 7, id});
+    for (int id = 1; id <= 5000; id += 2) ids.push_back(id);
+    restart_with_preferences(player, R"({"ZOGLOBALCG":")" + write_id_list(ids) + R"("})");
+    player.play_until_message("stored");
+
+    std::vector<int> expected(5001);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(saved_preferences(player)["ZOGLOBALCG"].text(), write_id_list(expected));
 }
 
 // As root, only a thread that has given up its rights meets the permissions of a file.

@@ -169,7 +169,9 @@ TEST_F(ForeignFrame, IsRestoredInEveryPart) {
 }
 
 TEST_F(ForeignFrame, LoadsWithoutWhatItCanDoWithout) {
-    const std::pair<const char*, const char*> harmless[] = {
+    std::string all_recent = R"("RePlay":{"length":"0", "mine":"x")";
+    for (int entry = 0; entry < 50; ++entry) all_recent += fmt::format(R"(, "{}":"")", entry);
+    const std::pair<std::string, std::string> harmless[] = {
         {R"("Header")", R"("Unknown")"},
         {R"("Music")", R"("Unknown")"},
         {R"("FloatStatus":"0", "WeatherType":"0", )", ""},
@@ -183,6 +185,7 @@ TEST_F(ForeignFrame, LoadsWithoutWhatItCanDoWithout) {
         {R"("RePlay":{"length":"0"})", R"("RePlay":{"length":"2", "0":"x1", "1":{}})"},
         {R"("RePlay":{"length":"0"})", R"("RePlay":{"length":"x", "70":"beyond"})"},
         {R"("Header")", " \t\r\n\"Header\" \n"},
+        {R"("RePlay":{"length":"0")", all_recent},
     };
     for (const auto& [piece, replacement] : harmless) {
         SCOPED_TRACE(fmt::format("{} -> {}", piece, replacement));
@@ -259,7 +262,8 @@ TEST_F(ForeignFrame, APosPastTheEndEndsThatStory) {
 
 // Such a frame is refused as it is read, and its slot shows as empty.
 TEST_F(ForeignFrame, IsRefusedAtOnceWhenItHoldsWhatNoFrameHolds) {
-    const std::string many_recent = repeated_text(51, R"("x":"", )");
+    std::string many_recent;
+    for (int entry = 100; entry < 151; ++entry) many_recent += fmt::format(R"("{}":"", )", entry);
     std::string many_blocks;
     for (int block = 1; block <= 1'000'000; ++block) many_blocks += fmt::format(R"(, "{}":"0|1|")", block);
     const std::pair<const char*, std::string> refused[] = {
