@@ -45,7 +45,7 @@ std::string thumbnail_file(int index) {
     return fmt::format("{}Screenshot{}", Ex::shortAlias, index);
 }
 
-// A slot's name is drawn on one line, and no character is narrower than a design pixel.
+// A slot's name is drawn on one line, and no character that takes room is narrower than a design pixel.
 std::size_t shown_name_characters() {
     return static_cast<std::size_t>(std::max(design_size().width, 0));
 }
