@@ -291,8 +291,8 @@ private:
 
     // The longest key, and the numbers of entries.
     static constexpr std::size_t kMaxKeyBytes = 16;
-    // The decimal seconds.
-    static constexpr std::size_t kMaxTimeBytes = 32;
+    // Of a number that is read whatever the node, such as the seconds of the save or a count of entries.
+    static constexpr std::size_t kMaxNumberBytes = 32;
 
     // One called story, as far as it has been read.
     struct Level {
@@ -386,7 +386,7 @@ private:
                     break;
                 }
                 case 4: {
-                    const auto time = leaf(kMaxTimeBytes);
+                    const auto time = leaf(kMaxNumberBytes);
                     header().save_time = time ? save_time(*time) : std::nullopt;
                     break;
                 }
@@ -604,7 +604,7 @@ private:
         while (next_key()) {
             const std::string_view name = key();
             if (keys.place(name) == 0) {
-                const auto text = leaf();
+                const auto text = leaf(kMaxNumberBytes);
                 length = text ? Utils::ParseInt(*text) : std::nullopt;
                 if (length > static_cast<int>(SavedGame::kMaxReplayEntries)) throw RefusedFrame();
                 continue;
