@@ -18,6 +18,11 @@ namespace {
 
 constexpr const char* kFileName = "preferences.json";
 
+// Why the last move of a file failed.
+std::error_code move_error() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
 }  // namespace
 
 Preferences::Preferences(PrivateStorage& storage) : _storage(storage) {
@@ -35,9 +40,15 @@ Preferences::Preferences(PrivateStorage& storage) : _storage(storage) {
     if (file) _file = std::move(file.bytes);
     if (auto values = read_values()) {
         _values = std::move(*values);
-    } else {
-        _file = {};
-        _damaged_file_in_place = !set_damaged_file_aside();
+        return;
+    }
+    _file = {};
+    errno = 0;
+    _damaged_file_in_place = !set_damaged_file_aside();
+    if (_damaged_file_in_place) {
+        write_log(fmt::format("Cannot read {}, nor set it aside: {}. The game starts from its defaults, and "
+                              "each save tries to set it aside again.",
+                              kFileName, move_error().message()));
     }
 }
 
@@ -114,14 +125,21 @@ std::optional<Preferences::Values> Preferences::read_values() const {
     JsonReader json(as_text(_file), /*max_depth=*/1);
     if (json.next() != JsonReader::Event::ObjectStart) return std::nullopt;
     Values values;
+    // The file as it would be written again: its braces, its line feed and each member so far.
+    std::size_t written = 3;
     for (JsonReader::Event event; (event = json.next()) != JsonReader::Event::ObjectEnd;) {
         if (event != JsonReader::Event::Key || values.size() == kMaxKeys) return std::nullopt;
         const auto key = json.text_within(kMaxKeyBytes);
         if (!key) return std::nullopt;
+        written += (values.empty() ? 0 : 2) + quoted_size(*key) + 1;
         const auto [entry, is_new] = values.try_emplace(std::string(*key));
         if (!is_new || json.next() != JsonReader::Event::String) return std::nullopt;
-        entry->second =
-            json.is_text_in_place() ? Value::in_file(json.text()) : Value(std::string(json.text()));
+        // Decoded no further than the bound, which a value of bytes that are not UTF-8 may pass threefold.
+        const auto text = json.text_within(kMaxKeptBytes - std::min(written, kMaxKeptBytes));
+        if (!text) return std::nullopt;
+        written += quoted_size(*text);
+        if (written > kMaxKeptBytes) return std::nullopt;
+        entry->second = json.is_text_in_place() ? Value::in_file(*text) : Value(std::string(*text));
     }
     if (json.next() != JsonReader::Event::End) return std::nullopt;
     return values;
@@ -131,11 +149,14 @@ Written Preferences::write_file() {
     if (_damaged_file_in_place && _storage.contains(kFileName)) {
         errno = 0;
         // The damaged file stays in the way, for the reason that the move gave.
-        if (!set_damaged_file_aside())
-            return {std::error_code(errno != 0 ? errno : EIO, std::generic_category())};
+        if (!set_damaged_file_aside()) return {move_error()};
     }
     _damaged_file_in_place = false;
 
+    const bool is_readable = _values.size() <= kMaxKeys && std::ranges::all_of(_values, [](const auto& entry) {
+                                 return entry.first.size() <= kMaxKeyBytes;
+                             });
+    if (!is_readable) return {std::make_error_code(std::errc::value_too_large)};
     std::string text;
     JsonWriter json(text);
     json.open_object();

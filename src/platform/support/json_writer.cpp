@@ -63,6 +63,12 @@ void append_quoted(std::string& line, std::string_view text) {
     line += '"';
 }
 
+std::size_t quoted_size(std::string_view text) {
+    std::size_t size = text.size() + 2;
+    for (std::size_t at = find_escaped(text); at < text.size(); at = find_escaped(text, at + 1)) ++size;
+    return size;
+}
+
 void JsonWriter::open_object() {
     _line += '{';
     _is_first = true;

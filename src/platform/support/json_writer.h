@@ -8,6 +8,8 @@ namespace avg {
 // Appends the text in double quotes. Only the backslash, the double quote and \b \t \n \f \r are escaped;
 // other control characters and every other character stand as they are.
 void append_quoted(std::string& line, std::string_view text);
+// What append_quoted adds to the line.
+std::size_t quoted_size(std::string_view text);
 
 // Writes objects of strings in the one-line form `{"a":"1", "b":{}}`: no white space but one blank after each
 // comma. It appends to a line that it does not own.
