@@ -55,11 +55,17 @@ std::optional<std::size_t> pair_count(ItemReader& items) {
     return count ? std::optional(static_cast<std::size_t>(std::max(*count, 0))) : std::nullopt;
 }
 
-// Stops when `take` says no.
-bool read_pairs(std::string_view text, const std::function<bool(int index, int value)>& take) {
+template <typename Value>
+bool has_index(int index) {
+    return index >= 0 && index <= NumberedTable<Value>::kMaxIndex;
+}
+
+// Stops when `take` says no. Pairs of an index that no table has are only counted.
+PairFaults read_pairs(std::string_view text, const std::function<bool(int index, int value)>& take) {
     ItemReader items(text);
     const auto count = pair_count(items);
     std::size_t taken = 0;
+    PairFaults faults;
     for (std::size_t pair = 0; pair < count.value_or(std::numeric_limits<std::size_t>::max()); ++pair) {
         const auto index_item = items.next();
         const auto value_item = items.next();
@@ -67,10 +73,15 @@ bool read_pairs(std::string_view text, const std::function<bool(int index, int v
         const auto index = Utils::ParseInt(*index_item);
         const auto value = Utils::ParseInt(*value_item);
         if (!index || !value) continue;
-        if (!take(*index, *value)) return false;
         ++taken;
+        if (!has_index<int>(*index)) {
+            ++faults.foreign;
+        } else if (!take(*index, *value)) {
+            return {.is_whole = false, .foreign = faults.foreign};
+        }
     }
-    return count == taken;
+    faults.is_whole = count == taken;
+    return faults;
 }
 
 }  // namespace
@@ -116,7 +127,7 @@ std::string write_pair_list(const TableEntries<std::string>& entries) {
     return text;
 }
 
-bool read_number_pairs(std::string_view text, const std::function<void(int index, int value)>& take) {
+PairFaults read_number_pairs(std::string_view text, const std::function<void(int index, int value)>& take) {
     return read_pairs(text, [&](int index, int value) {
         take(index, value);
         return true;
@@ -127,7 +138,7 @@ PairList<int> read_number_pairs(std::string_view text) {
     PairList<int> list;
     // Each pair takes four bytes at least.
     list.entries.reserve(std::min(text.size() / 4, kMaxEntries<int>));
-    list.is_whole = read_pairs(text, [&](int index, int value) {
+    static_cast<PairFaults&>(list) = read_pairs(text, [&](int index, int value) {
         list.entries.emplace_back(index, value);
         return list.entries.size() <= kMaxEntries<int>;
     });
@@ -139,20 +150,24 @@ PairList<std::string> read_text_pairs(std::string_view text) {
     const std::size_t size = items.remaining();
     const auto count = pair_count(items);
     if (count == 0U) return {};
-    if (!count || 2 * *count >= size || *count > kMaxEntries<std::string>) return {.is_whole = false};
+    if (!count || 2 * *count >= size || *count > kMaxEntries<std::string>) return {{.is_whole = false}};
 
     PairList<std::string> list;
     list.entries.reserve(*count);
     std::size_t spare = size - 1 - 2 * *count;
-    while (list.entries.size() < *count) {
+    for (std::size_t read = 0; read < *count;) {
         const auto index = Utils::ParseInt(*items.next());
-        if (!index) return {.is_whole = false};
+        if (!index) return {{.is_whole = false}};
         std::string& value = list.entries.emplace_back(*index, items.text(*items.next())).second;
         // Spare items are pieces of a text whose "|" is not escaped; it runs on until a higher index.
-        const bool is_last = list.entries.size() == *count;
+        const bool is_last = ++read == *count;
         for (; spare > 0 && (is_last || Utils::ParseInt(*items.peek()) <= index); --spare) {
             value += '|';
             items.append_text(value, *items.next());
+        }
+        if (!has_index<std::string>(*index)) {
+            list.entries.pop_back();
+            ++list.foreign;
         }
     }
     return list;

@@ -23,16 +23,20 @@ void append_pair_list(std::string& text, const TableEntries<std::string>& entrie
 std::string write_pair_list(const TableEntries<int>& entries);
 std::string write_pair_list(const TableEntries<std::string>& entries);
 
-template <typename Value>
-struct PairList {
-    TableEntries<Value> entries;  // those that could be read
+// What a list held besides the entries that a table takes.
+struct PairFaults {
     bool is_whole = true;
+    std::size_t foreign = 0;  // entries of an index that no table has, which are passed over
+};
+template <typename Value>
+struct PairList : PairFaults {
+    TableEntries<Value> entries;  // those that could be read
 };
 // A list that counts more entries than a table has indexes is not whole, and is read no further.
 PairList<int> read_number_pairs(std::string_view text);
 PairList<std::string> read_text_pairs(std::string_view text);
-// Hands over each pair that can be read, of any number, and answers whether the list is whole.
-bool read_number_pairs(std::string_view text, const std::function<void(int index, int value)>& take);
+// Hands over each pair that can be read, of any number of them.
+PairFaults read_number_pairs(std::string_view text, const std::function<void(int index, int value)>& take);
 
 // The most that a frame takes for the pair list of a table whose indexes run up to `max_index`, with its
 // texts quoted: of numbers, or of texts of `text_bytes` in all, of which each byte takes three at most

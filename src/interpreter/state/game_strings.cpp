@@ -18,7 +18,15 @@ void GameStrings::Set(int index, std::string value) {
 void GameStrings::user_load(const TableEntries<std::string>& entries) {
     _table.clear();
     _total_bytes = 0;
-    for (const auto& [index, value] : entries) Set(index, value);
+    std::size_t ignored = 0;
+    for (const auto& [index, value] : entries) {
+        if (_total_bytes - Get(index).size() + value.size() > kMaxTotalBytes) {
+            ++ignored;
+        } else {
+            Set(index, value);
+        }
+    }
+    if (ignored > 0) ZDebug::Log("The strings are full; {} of those saved are left out.", ignored);
 }
 
 }  // namespace avg

@@ -4,15 +4,17 @@
 #include <utility>
 
 #include "core/config/ex.h"
+#include "core/support/z_debug.h"
 #include "interpreter/save/item_lists.h"
 #include "platform/platform.h"
 
 namespace avg {
 namespace {
 
-// Every global variable at its longest fits into the preferences, with room for the rest of them.
-static_assert(longest_number_list(NumberedTable<int>::kMaxIndex) + (std::size_t{16} << 20) <=
-              Preferences::kMaxFileBytes);
+// Every global variable at its longest fits into the room that the preferences leave for the player, with
+// room for the unlocked ids and the slots.
+static_assert(longest_number_list(NumberedTable<int>::kMaxIndex) + (std::size_t{4} << 20) <=
+              Preferences::kRoomForPlayer);
 
 // The one global variable that does not start at 0.
 constexpr int kPresetIndex = 11;
@@ -88,8 +90,11 @@ void GlobalVariables::user_load() {
     const auto stored = [](std::string_view key) {
         return Platform::Instance().preferences().find_string(key).value_or("");
     };
-    read_number_pairs(stored(Ex::KEY_ZOGLOBALVARIABLES),
-                      [&](int index, int value) { _data.Set(index, value); });
+    const PairFaults faults = read_number_pairs(stored(Ex::KEY_ZOGLOBALVARIABLES),
+                                                [&](int index, int value) { _data.Set(index, value); });
+    if (faults.foreign > 0)
+        ZDebug::Log("The preferences name {} global variables that no game has; they are passed over.",
+                    faults.foreign);
     read_unlocked(stored(Ex::KEY_ZOGLOBALBGM), _bgm);
     read_unlocked(stored(Ex::KEY_ZOGLOBALCG), _cg);
 }
