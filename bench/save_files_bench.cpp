@@ -156,7 +156,7 @@ void ReadLargestFrame(benchmark::State& state) {
     const std::string& text = largest_frame();
     for ([[maybe_unused]] auto round : state) {
         const double before = heap_in_use();
-        auto game = SavedGame::read(text, 960);
+        auto game = SavedGame::read(text);
         if (!game) state.SkipWithError("the frame does not read");
         state.counters["game_MB"] = (heap_in_use() - before) / 1e6;
     }
@@ -176,7 +176,7 @@ BENCHMARK(PlainParseOfLargestFrame)->Unit(benchmark::kMillisecond);
 // What start-up reads of each slot.
 void SlotHeaderOfLargestFrame(benchmark::State& state) {
     const std::string& text = largest_frame();
-    for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(SaveHeader::read(text, 960));
+    for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(SaveHeader::read(text));
     state.SetBytesProcessed(state.iterations() * std::ssize(text));
 }
 BENCHMARK(SlotHeaderOfLargestFrame)->Unit(benchmark::kMillisecond);
@@ -212,8 +212,8 @@ void ReadOddFrame(benchmark::State& state) {
     state.SetLabel(kShapeNames[shape]);
     const std::string text = odd_frame(shape);
     for ([[maybe_unused]] auto round : state) {
-        benchmark::DoNotOptimize(SaveHeader::read(text, 960));
-        benchmark::DoNotOptimize(SavedGame::read(text, 960));
+        benchmark::DoNotOptimize(SaveHeader::read(text));
+        benchmark::DoNotOptimize(SavedGame::read(text));
     }
     state.SetBytesProcessed(state.iterations() * std::ssize(text));
 }

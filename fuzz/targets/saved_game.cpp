@@ -35,7 +35,7 @@ void restore(std::string_view input) {
     const std::string_view frame = take_line(input);
     const std::string_view preferences = take_line(input);
     // Most changes break the JSON, and a whole start is too dear for those.
-    if (!SaveHeader::read(frame, 0) || !Json::parse(preferences)) return;
+    if (!SaveHeader::read(frame) || !Json::parse(preferences)) return;
 
     static TestPlayer player{fuzz::game_for_saves()};
     player.stop();

@@ -45,18 +45,13 @@ std::string thumbnail_file(int index) {
     return fmt::format("{}Screenshot{}", Ex::shortAlias, index);
 }
 
-// A slot's name is drawn on one line, and no character that takes room is narrower than a design pixel.
-std::size_t shown_name_characters() {
-    return static_cast<std::size_t>(std::max(design_size().width, 0));
-}
-
 FileContent read_frame(int index) {
     return storage().read(frame_file(index), kMaxFrameBytes);
 }
 
 std::shared_ptr<const SavedGame> read_game(int index) {
     const FileContent text = read_frame(index);
-    auto game = text ? SavedGame::read(as_text(text.bytes), shown_name_characters()) : std::nullopt;
+    auto game = text ? SavedGame::read(as_text(text.bytes)) : std::nullopt;
     return game ? std::make_shared<const SavedGame>(std::move(*game)) : nullptr;
 }
 
@@ -190,7 +185,7 @@ void OPerationFrame::read_slot(int index, const ReadFiles& files) {
         ZDebug::Log("The save in slot {} cannot be read.", index);
         return;
     }
-    auto header = text ? SaveHeader::read(as_text(text.bytes), shown_name_characters()) : std::nullopt;
+    auto header = text ? SaveHeader::read(as_text(text.bytes)) : std::nullopt;
     if (!header) {
         log_damaged(index);
         return;
@@ -205,7 +200,7 @@ void OPerationFrame::read_slot(int index, const ReadFiles& files) {
 
 std::shared_ptr<const SavedGame> OPerationFrame::loadable_game(int index) const {
     if (!slot(index)) return nullptr;
-    const auto game = read_game(index);
+    auto game = read_game(index);
     if (!game) {
         log_damaged(index);
         return nullptr;
@@ -243,7 +238,7 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
             index, fmt::format("it would take more than the {} bytes that a load reads", kMaxFrameBytes));
     }
     // Read back first: the slot then holds just what a restart would find, and never a damaged frame.
-    auto written = SavedGame::read(frame, shown_name_characters());
+    auto written = SavedGame::read(frame);
     if (!written) return refuse_save(index, "it would not read back");
     const Saved saved = SaveFrame(index, frame, thumbnail);
     if (!saved.failure.empty()) return refuse_save(index, saved.failure);

@@ -18,12 +18,15 @@ namespace avg {
 
 // What the save screen shows of a frame.
 struct SaveHeader {
+    // Of the story name that is kept: more than a slot's line shows, where it is cut to what fits.
+    static constexpr std::size_t kMaxStoryNameBytes = 4096;
+
     std::string story_name;
     std::optional<std::chrono::local_seconds> save_time;
 
-    // Whatever can be read of it, with no more of the name than that many characters; the rest of the frame
-    // is only checked. Nothing when the frame is refused whole, as SavedGame::read refuses it.
-    static std::optional<SaveHeader> read(std::string_view frame, std::size_t name_characters);
+    // Whatever can be read of it; the rest of the frame is only checked. Nothing when the frame is refused
+    // whole, as SavedGame::read refuses it.
+    static std::optional<SaveHeader> read(std::string_view frame);
 };
 
 // The message box as the reader saw it.
@@ -64,10 +67,12 @@ struct SavedGame {
     // The text of a frame file: the one-line form and a line feed.
     std::string to_frame() const;
     // Nothing when the frame is damaged. Whole, it is refused when it is no JSON object of objects and
-    // strings, has a key twice where it is known or more than kMaxReplayEntries in "RePlay"; only the game is
-    // lost when a leaf does not read. Unknown keys are passed over, and longer replay texts are cut.
-    // Of the story name, it keeps as much as SaveHeader::read.
-    static std::optional<SavedGame> read(std::string_view frame, std::size_t name_characters);
+    // strings, has a key twice where it is known or an entry twice in a numbered list, more than
+    // kMaxReplayEntries in "RePlay" or more than a million open blocks; only the game is lost when a leaf does
+    // not read, a numbered list lacks an entry that it counts, a node that every game has is missing, or its
+    // choices have more than a million options. Unknown keys are passed over, and longer replay texts and
+    // story names are cut.
+    static std::optional<SavedGame> read(std::string_view frame);
 };
 
 }  // namespace avg

@@ -7,6 +7,7 @@
 
 #include "core/modules/module_mgr.h"
 #include "core/support/z_debug.h"
+#include "platform/support/unicode.h"
 #include "interpreter/avg_sound.h"
 #include "interpreter/save/operation_frame.h"
 #include "presentation/design_area.h"
@@ -25,6 +26,18 @@ std::string date_text(const SaveHeader* header) {
     const hh_mm_ss time(*header->save_time - day);
     return fmt::format("{}/{:02}/{:02}  {:02}:{:02}", int{date.year()}, unsigned{date.month()},
                        unsigned{date.day()}, time.hours().count(), time.minutes().count());
+}
+
+// As much of the start of the name as fits between `x` and the slot's right edge.
+std::string_view fitting_name(const Bitmap& surface, int x, std::string_view name) {
+    const int room = surface.width() - x;
+    if (surface.text_width(name) <= room) return name;
+    std::size_t fits = 0;
+    for (std::size_t too_long = name.size(); too_long - fits > 1;) {
+        const std::size_t middle = fits + (too_long - fits) / 2;
+        (surface.text_width(cut_to_bytes(name, middle)) <= room ? fits : too_long) = middle;
+    }
+    return cut_to_bytes(name, fits);
 }
 
 }  // namespace
@@ -112,7 +125,8 @@ void WindowFile::refresh_save_button(int index, const SaveHeader* header) {
     }
     if (layout.show_date) surface.draw_text(layout.date_x, layout.date_y, date_text(header));
     if (header && layout.show_story_name) {
-        surface.draw_text(layout.name_x, layout.name_y, ZLanguage::Convert(header->story_name));
+        const std::string name = ZLanguage::Convert(header->story_name);
+        surface.draw_text(layout.name_x, layout.name_y, fitting_name(surface, layout.name_x, name));
     }
 }
 

@@ -61,7 +61,7 @@ public:
 
 private:
     void check_slot(int slot, int& count) const {
-        const auto game = SavedGame::read(text_of(frame_file(_folder, slot)), 960);
+        const auto game = SavedGame::read(text_of(frame_file(_folder, slot)));
         ASSERT_TRUE(game) << "slot " << slot;
         ASSERT_THAT(game->variables, ElementsAre(Pair(0, testing::Ge(count))));
         count = game->variables[0].second;

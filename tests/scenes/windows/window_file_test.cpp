@@ -85,18 +85,23 @@ TEST(SaveScreen, ShowsASlotsThumbnailDateAndStoryAtOnceAndAfterARestart) {
     EXPECT_THAT(texts_of(player, 2), Contains("頭一章"));
 }
 
-// A line is never wrapped, and each character takes a design pixel at least.
-TEST(SaveScreen, ShowsOfAStoryNameAsManyCharactersAsTheScreenIsWide) {
+// A line is never wrapped: the name is cut where the slot ends, the same before and after a restart.
+TEST(SaveScreen, ShowsOfAStoryNameAsMuchAsFitsInItsSlot) {
     const std::string name = repeated_text(1000, "长");
     TestPlayer player{with_system_buttons(standard_game()).story(1, say("here"), name + "x")};
     player.play_until_message("here");
     player.save(0);
+    std::vector<std::string> shown;
     for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
         open_from_menu(player, skin::kMenuLoad);
-        EXPECT_THAT(texts_of(player, 0), Contains(repeated_text(960, "长")));
+        const auto texts = texts_of(player, 0);
+        ASSERT_EQ(texts.size(), 2U);
+        shown.push_back(texts[1]);
         player.restart();
     }
+    EXPECT_THAT(shown, ElementsAre(testing::StartsWith("长长"), shown[0]));
+    EXPECT_LT(shown[0].size(), name.size() / 10);
+    EXPECT_TRUE(name.starts_with(shown[0]));
     EXPECT_EQ(json_of(frame_file(player.storage_dir(), 0))["Header"]["StoryName"].text(), name + "x");
 }
 

@@ -1,0 +1,329 @@
+#include "interpreter/save/frame_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "core/support/z_debug.h"
+#include "interpreter/save/frame_leaves.h"
+#include "platform/support/json_list.h"
+#include "platform/support/known_keys.h"
+
+namespace avg {
+namespace {
+
+// The longest key that the format has.
+constexpr std::size_t kMaxKeyBytes = 16;
+// Of a number that is read whatever the node, such as the seconds of the save.
+constexpr std::size_t kMaxNumberBytes = 32;
+
+// A story would need a million events, each within the one before, or a million options in its choices.
+// Restoring costs several times what the text of a block or a target takes.
+constexpr std::size_t kMaxSavedBlocks = 1'000'000;
+constexpr std::size_t kMaxChoiceTargets = 1'000'000;
+
+enum class FrameKey { Header, SystemDefine, Logic, Canvas, Music, RePlay };
+enum class HeaderKey { Platform, Version, Name, StoryName, SaveTime };
+enum class TablesKey { Vars, String };
+enum class LogicKey { Depth, StoryId, Pos, IsHaveSub, Substory, IndentStack };
+enum class CanvasKey { FloatStatus, WeatherType, Layers, CuiIndex, Message };
+enum class MusicKey { Bgm, Bgs };
+
+template <typename Value>
+TableEntries<Value> whole(PairList<Value> list) {
+    if (!list.is_whole) throw DamagedLeaf();
+    if (list.foreign > 0)
+        ZDebug::Log("The save names {} variables or strings that no game has; they are passed over.", list.foreign);
+    return std::move(list.entries);
+}
+
+}  // namespace
+
+// One called story, as far as it has been read.
+struct FrameReader::Level {
+    KnownKeys<LogicKey, 6> keys{{{{"Depth", LogicKey::Depth},
+                                                 {"StoryId", LogicKey::StoryId},
+                                                 {"Pos", LogicKey::Pos},
+                                                 {"IsHaveSub", LogicKey::IsHaveSub},
+                                                 {"Substory", LogicKey::Substory},
+                                                 {"IndentStack", LogicKey::IndentStack}}}};
+    std::optional<int> story_id;
+    std::optional<int> pos;
+    int is_have_sub = 0;
+    bool is_whole = true;
+    IndentStack indent_stack;
+    std::optional<CallStack> called;  // innermost first; nothing when it cannot be restored
+};
+
+void FrameReader::read() {
+    _json.open_root();
+    KnownKeys<FrameKey, 6> keys({{{"Header", FrameKey::Header},
+                                  {"SystemDefine", FrameKey::SystemDefine},
+                                  {"Logic", FrameKey::Logic},
+                                  {"Canvas", FrameKey::Canvas},
+                                  {"Music", FrameKey::Music},
+                                  {"RePlay", FrameKey::RePlay}}});
+    while (_json.next_key()) {
+        const auto key = keys.find(_json.key(kMaxKeyBytes));
+        if (!key) {
+            _json.skip();
+            continue;
+        }
+        switch (*key) {
+            case FrameKey::Header: read_header(); break;
+            case FrameKey::SystemDefine: read_tables(); break;
+            case FrameKey::Logic: read_logic(); break;
+            case FrameKey::Canvas: read_canvas(); break;
+            case FrameKey::Music: read_music(); break;
+            case FrameKey::RePlay: read_replay(); break;
+        }
+    }
+    _json.close_root();
+    _is_whole = _is_whole && _has_tables && !_game.logic.empty() && _has_layers;
+}
+
+std::optional<SavedGame> FrameReader::take_game() {
+    if (!_is_whole) return std::nullopt;
+    return std::move(_game);
+}
+
+template <typename Decode>
+void FrameReader::decode_leaf(bool& is_whole, Decode decode, std::optional<std::string_view> missing,
+                              std::size_t max_bytes) {
+    if (!_reads_game || !is_whole) return _json.skip();
+    const auto text = _json.leaf(max_bytes);
+    try {
+        if (!text && !missing) throw DamagedLeaf();
+        decode(text.value_or(missing.value_or("")));
+    } catch (const DamagedLeaf&) {
+        is_whole = false;
+    }
+}
+
+void FrameReader::read_header() {
+    if (!_json.opens_object()) return;
+    KnownKeys<HeaderKey, 5> keys({{{"Platform", HeaderKey::Platform},
+                                   {"Version", HeaderKey::Version},
+                                   {"Name", HeaderKey::Name},
+                                   {"StoryName", HeaderKey::StoryName},
+                                   {"SaveTime", HeaderKey::SaveTime}}});
+    while (_json.next_key()) {
+        const auto key = keys.find(_json.key(kMaxKeyBytes));
+        if (key == HeaderKey::StoryName) {
+            header().story_name = _json.leaf_prefix(SaveHeader::kMaxStoryNameBytes).value_or("");
+        } else if (key == HeaderKey::SaveTime) {
+            const auto time = _json.leaf(kMaxNumberBytes);
+            header().save_time = time ? read_save_time(*time) : std::nullopt;
+        } else {
+            _json.skip();
+        }
+    }
+}
+
+void FrameReader::read_tables() {
+    if (!_json.opens_object()) {
+        _is_whole = false;
+        return;
+    }
+    _has_tables = true;
+    KnownKeys<TablesKey, 2> keys({{{"Vars", TablesKey::Vars}, {"String", TablesKey::String}}});
+    while (_json.next_key()) {
+        const auto key = keys.find(_json.key(kMaxKeyBytes));
+        if (key == TablesKey::Vars) {
+            decode_leaf(
+                _is_whole, [&](std::string_view text) { _game.variables = whole(read_number_pairs(text)); },
+                std::nullopt, longest_number_list(NumberedTable<int>::kMaxIndex));
+        } else if (key == TablesKey::String) {
+            decode_leaf(
+                _is_whole, [&](std::string_view text) { _game.strings = whole(read_text_pairs(text)); },
+                std::nullopt,
+                longest_text_list(NumberedTable<std::string>::kMaxIndex, GameStrings::kMaxTotalBytes));
+        } else {
+            _json.skip();
+        }
+    }
+}
+
+// Each called story is a node within its caller's, so that a frame nests as deep as its calls.
+void FrameReader::read_logic() {
+    if (!_json.opens_object()) {
+        _is_whole = false;
+        return;
+    }
+    std::vector<Level> open(1);
+    for (;;) {
+        if (!_json.next_key()) {
+            std::optional<CallStack> called = finish(std::move(open.back()));
+            open.pop_back();
+            if (open.empty()) {
+                if (called) std::ranges::reverse(*called);
+                if (_reads_game && called) _game.logic = std::move(*called);
+                return;
+            }
+            open.back().called = std::move(called);
+            continue;
+        }
+        Level& level = open.back();
+        const auto integer_into = [&](auto& number) {
+            decode_leaf(level.is_whole, [&](std::string_view text) { number = read_integer(text); });
+        };
+        const auto key = level.keys.find(_json.key(kMaxKeyBytes));
+        if (!key) {
+            _json.skip();
+            continue;
+        }
+        switch (*key) {
+            case LogicKey::Depth: _json.skip(); break;
+            case LogicKey::StoryId: integer_into(level.story_id); break;
+            case LogicKey::Pos: integer_into(level.pos); break;
+            case LogicKey::IsHaveSub: integer_into(level.is_have_sub); break;
+            case LogicKey::Substory:
+                if (_json.opens_object()) {
+                    open.emplace_back();
+                } else {
+                    level.called.reset();
+                }
+                break;
+            case LogicKey::IndentStack: read_indent_stack(level); break;
+        }
+    }
+}
+
+// Innermost first.
+std::optional<CallStack> FrameReader::finish(Level level) const {
+    if (!_reads_game || !level.is_whole || !level.story_id || !level.pos || *level.pos < 0) return std::nullopt;
+    CallStack logic;
+    if (level.is_have_sub == 1) {
+        if (!level.called) return std::nullopt;
+        logic = std::move(*level.called);
+    }
+    if (logic.size() > kMaxCallDepth) return std::nullopt;
+    logic.push_back(
+        {.story_id = *level.story_id, .pos = *level.pos, .indent_stack = std::move(level.indent_stack)});
+    return logic;
+}
+
+// Entries beyond the "length" are passed over.
+void FrameReader::read_indent_stack(Level& level) {
+    if (!_json.opens_object()) return;
+    // The records in the order read, and the number of each.
+    IndentStack& records = level.indent_stack;
+    std::vector<std::uint32_t> places;
+    std::vector<std::size_t> damaged;
+    JsonList list(kMaxSavedBlocks - _open_blocks);
+    list.read(_json, [&](std::size_t number) {
+        if (!_reads_game || !level.is_whole) return _json.skip();
+        bool is_whole = true;
+        decode_leaf(is_whole, [&](std::string_view text) {
+            auto record = read_indent_record(text, kMaxChoiceTargets - _choice_targets);
+            if (!record) return;
+            if (const auto* const block = std::get_if<BranchInfo>(&*record))
+                _choice_targets += block->choice_jump_index.size();
+            records.push_back(std::move(*record));
+            places.push_back(static_cast<std::uint32_t>(number));
+        });
+        if (!is_whole) damaged.push_back(number);
+    });
+    _open_blocks += list.entries();
+    if (!_reads_game || !level.is_whole) return;
+    const auto counted = [&](std::size_t number) { return number < list.length().value_or(0); };
+    if (!list.is_whole() || std::ranges::any_of(damaged, counted)) {
+        level.is_whole = false;
+        records.clear();
+        return;
+    }
+    // As the player writes them, the records are already in order.
+    if (!std::ranges::is_sorted(places)) {
+        std::vector<std::size_t> order(records.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::ranges::stable_sort(order, {}, [&](std::size_t i) { return places[i]; });
+        IndentStack sorted;
+        sorted.reserve(records.size());
+        std::vector<std::uint32_t> sorted_places;
+        sorted_places.reserve(records.size());
+        for (const std::size_t i : order) {
+            sorted.push_back(std::move(records[i]));
+            sorted_places.push_back(places[i]);
+        }
+        records = std::move(sorted);
+        places = std::move(sorted_places);
+    }
+    const auto first_beyond = std::ranges::find_if_not(places, counted);
+    records.erase(records.begin() + (first_beyond - places.begin()), records.end());
+}
+
+void FrameReader::read_canvas() {
+    if (!_json.opens_object()) {
+        _is_whole = false;
+        return;
+    }
+    ScreenState& canvas = _game.canvas;
+    KnownKeys<CanvasKey, 5> keys({{{"FloatStatus", CanvasKey::FloatStatus},
+                                   {"WeatherType", CanvasKey::WeatherType},
+                                   {"Layers", CanvasKey::Layers},
+                                   {"CuiIndex", CanvasKey::CuiIndex},
+                                   {"Message", CanvasKey::Message}}});
+    while (_json.next_key()) {
+        const auto key = keys.find(_json.key(kMaxKeyBytes));
+        if (!key) {
+            _json.skip();
+            continue;
+        }
+        switch (*key) {
+            case CanvasKey::FloatStatus:
+                decode_leaf(_is_whole,
+                            [&](std::string_view text) { canvas.float_buttons_shown = read_integer(text) > 0; });
+                break;
+            case CanvasKey::WeatherType:
+                decode_leaf(_is_whole, [&](std::string_view text) { canvas.weather_type = read_integer(text); });
+                break;
+            case CanvasKey::Layers:
+                _has_layers = true;
+                decode_leaf(_is_whole, [&](std::string_view text) { canvas.layers = read_layers(text); });
+                break;
+            case CanvasKey::CuiIndex:
+                decode_leaf(_is_whole, [&](std::string_view text) { _game.cui_index = read_integer(text); });
+                break;
+            case CanvasKey::Message:
+                decode_leaf(
+                    _is_whole, [&](std::string_view text) { _game.message = read_message(text); }, "");
+                break;
+        }
+    }
+}
+
+void FrameReader::read_music() {
+    if (!_json.opens_object()) return;
+    KnownKeys<MusicKey, 2> keys({{{"BGM", MusicKey::Bgm}, {"BGS", MusicKey::Bgs}}});
+    while (_json.next_key()) {
+        if (keys.find(_json.key(kMaxKeyBytes)) == MusicKey::Bgm) {
+            decode_leaf(_is_whole, [&](std::string_view text) { _game.bgm = text; });
+        } else {
+            _json.skip();
+        }
+    }
+}
+
+// A load only goes on with the list, so one that does not read is empty. One that is longer than any that
+// the player keeps is refused.
+void FrameReader::read_replay() {
+    if (!_json.opens_object()) return;
+    std::array<std::optional<std::string>, SavedGame::kMaxReplayEntries> texts;  // none for a node
+    JsonList list(SavedGame::kMaxReplayEntries);
+    list.read(_json, [&](std::size_t number) {
+        if (number >= texts.size() || !decodes()) return _json.skip();
+        if (const auto text = _json.leaf_prefix(SavedGame::kMaxReplayEntryBytes)) texts[number] = std::string(*text);
+    });
+    if (!decodes() || !list.is_whole()) return;
+    const std::size_t length = *list.length();
+    if (!std::all_of(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(length),
+                     [](const auto& text) { return text.has_value(); }))
+        return;
+    for (std::size_t i = 0; i < length; ++i) _game.replay.push_back(std::move(*texts[i]));
+}
+
+}  // namespace avg
