@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/support/json_writer.h"
 #include "platform/support/unicode.h"
 
 namespace avg {
@@ -52,7 +51,7 @@ public:
     bool start_array(std::size_t) override { return open(Kind::Array); }
     bool end_array() override { return close(); }
     bool key(string_t& key) override {
-        _open.back()->add(std::move(key), Json{});
+        _open.back()->_members.push_back({std::move(key), Json{}});
         return true;
     }
 
@@ -77,7 +76,7 @@ private:
         Json& value = next_value();
         value._kind = kind;
         _open.push_back(&value);
-        return std::ssize(_open) <= kMaxDepth;
+        return std::ssize(_open) <= kMaxJsonDepth;
     }
 
     bool close() {
@@ -91,49 +90,11 @@ private:
 
 Json::Json(std::string text) : _kind(Kind::Text), _text(std::move(text)) {}
 
-Json Json::object() {
-    Json json;
-    json._kind = Kind::Object;
-    return json;
-}
-
 std::optional<Json> Json::parse(std::string_view text) {
     const auto strict = to_strict_json(to_valid_utf8(text));
     Builder builder;
     if (!strict || !nlohmann::json::sax_parse(*strict, &builder)) return std::nullopt;
     return builder.take_root();
-}
-
-std::string Json::to_line() const {
-    std::string line;
-    append_to(line);
-    return line;
-}
-
-void Json::append_to(std::string& line) const {
-    std::string_view separator;
-    switch (_kind) {
-        case Kind::Null: line += "null"; break;
-        case Kind::Text: append_quoted(line, _text); break;
-        case Kind::Array:
-            line += '[';
-            for (const Json& element : _elements) {
-                line += std::exchange(separator, ", ");
-                element.append_to(line);
-            }
-            line += ']';
-            break;
-        case Kind::Object:
-            line += '{';
-            for (const auto& [key, value] : _members) {
-                line += std::exchange(separator, ", ");
-                append_quoted(line, key);
-                line += ':';
-                value.append_to(line);
-            }
-            line += '}';
-            break;
-    }
 }
 
 std::optional<std::string_view> Json::text() const {
@@ -145,15 +106,6 @@ const Json& Json::operator[](std::string_view key) const {
     static const Json null;
     const auto member = std::ranges::find(_members, key, &Member::key);
     return member == _members.end() ? null : member->value;
-}
-
-Json& Json::add(std::string key, Json value) {
-    _members.push_back({std::move(key), std::move(value)});
-    return *this;
-}
-
-Json& Json::add(std::string key, std::string text) {
-    return add(std::move(key), Json{std::move(text)});
 }
 
 }  // namespace avg

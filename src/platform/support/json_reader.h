@@ -5,20 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/support/json_text.h"
+
 namespace avg {
 
-// Reads JSON that holds only objects and strings, event by event, from a text that outlives it. An array, a
-// number, true, false or null is refused where it stands, as is an object nested deeper than the bound, and
-// what is not JSON. A byte-order mark, white space between the tokens, every escape and raw control
-// characters inside strings are accepted, and invalid UTF-8 reads as U+FFFD.
+// Reads JSON that holds only objects and strings, as json_text.h tells, event by event, from a text that
+// outlives it. An array, a number, true, false or null is refused where it stands, as is an object nested
+// deeper than the bound, and what is not JSON.
 class JsonReader {
 public:
     enum class Event { ObjectStart, ObjectEnd, Key, String, End, Refused };
 
-    // Deep enough for a thousand levels and their wrapping.
-    static constexpr int kMaxDepth = 1100;
-
-    explicit JsonReader(std::string_view text, int max_depth = kMaxDepth);
+    explicit JsonReader(std::string_view text, int max_depth = kMaxJsonDepth);
 
     // End follows the root once nothing but white space is left. After Refused, every event is Refused.
     Event next();

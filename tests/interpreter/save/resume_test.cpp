@@ -11,6 +11,7 @@
 #include "support/pixels.h"
 #include "support/slot_files.h"
 #include "support/standard_game.h"
+#include "support/json_line.h"
 
 namespace avg {
 namespace {
@@ -139,10 +140,10 @@ Ending read_on(TestPlayer& player, const std::function<void(const Ending&)>& aft
 
 // All that a load reads of a frame.
 std::string restored_part(const Json& frame) {
-    std::string text = frame["SystemDefine"].to_line() + frame["Canvas"].to_line() +
-                       frame["Music"].to_line() + frame["RePlay"].to_line();
+    std::string text = to_line(frame["SystemDefine"]) + to_line(frame["Canvas"]) +
+                       to_line(frame["Music"]) + to_line(frame["RePlay"]);
     for (const Json* level = &frame["Logic"]; (*level)["Pos"].text(); level = &(*level)["Substory"]) {
-        for (const char* const key : {"StoryId", "Pos", "IndentStack"}) text += (*level)[key].to_line();
+        for (const char* const key : {"StoryId", "Pos", "IndentStack"}) text += to_line((*level)[key]);
     }
     return text;
 }
@@ -171,7 +172,7 @@ TEST(Resuming, ASaveAtAnyTickEndsAsTheUnbrokenRunDoes) {
     std::map<std::string, Ending> endings;
     for (const auto& [frame, dismissed] : moments) {
         const std::string state = restored_part(*Json::parse(frame));
-        SCOPED_TRACE((*Json::parse(frame))["Logic"].to_line());
+        SCOPED_TRACE(to_line((*Json::parse(frame))["Logic"]));
         if (!endings.contains(state)) {
             restart_with_frame(player, frame);
             player.load(0);
@@ -234,7 +235,7 @@ TEST(Resuming, PosNamesAnEventFromWhichRunningOnIsRight) {
         for (const int slot : {0, 1}) {
             const Json frame = saved_frame(player, slot);
             EXPECT_EQ(frame["Logic"]["Pos"].text(), pos);
-            EXPECT_EQ(frame["Logic"]["IndentStack"].to_line(), blocks);
+            EXPECT_EQ(to_line(frame["Logic"]["IndentStack"]), blocks);
         }
     }
 }

@@ -10,7 +10,7 @@ namespace {
 using namespace std::string_literals;
 
 // Its events in a line: { } key= "text" and the end ($) or the refusal (!).
-std::string events_of(std::string_view text, int max_depth = JsonReader::kMaxDepth) {
+std::string events_of(std::string_view text, int max_depth = kMaxJsonDepth) {
     JsonReader reader(text, max_depth);
     std::string events;
     for (;;) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/support/json_writer.h"
+#include "support/json_line.h"
+
 namespace avg {
 namespace {
 
@@ -13,20 +16,19 @@ TEST(Json, ReadsEveryLeafAsItsText) {
         R"({"z": [-1, 2.50, true, null], "a": {"b": "\u5934"}})"
         "\n");
     ASSERT_TRUE(json);
-    EXPECT_EQ(json->to_line(), R"({"z":["-1", "2.50", "true", null], "a":{"b":"头"}})");
+    EXPECT_EQ(to_line(*json), R"({"z":["-1", "2.50", "true", null], "a":{"b":"头"}})");
     EXPECT_EQ((*json)["a"]["b"].text(), "头");
     EXPECT_EQ((*json)["a"].text(), std::nullopt);
     EXPECT_EQ((*json)["missing"]["b"].kind(), Json::Kind::Null);
 }
 
-TEST(Json, EscapesLittleAndReadsItsOwnLinesBack) {
+TEST(Json, ReadsWhatThePlayerWritesBack) {
     const std::string text = "\"\b\t\n\f\r/\0\x01\x1F头\\"s;
-    const std::string line = Json::object().add(text, text).to_line();
-
-    const std::string quoted = R"("\"\b\t\n\f\r/)"
-                               "\0\x01\x1F头"s
-                               R"(\\")";
-    EXPECT_EQ(line, "{" + quoted + ":" + quoted + "}");
+    std::string line = "{";
+    append_quoted(line, text);
+    line += ':';
+    append_quoted(line, text);
+    line += '}';
     EXPECT_EQ(Json::parse(line).value()[text].text(), text);
 }
 
@@ -43,8 +45,8 @@ TEST(Json, RefusesWhatIsNotJson) {
 
 TEST(Json, LimitsTheDepth) {
     const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    EXPECT_EQ(Json::parse(nested(Json::kMaxDepth)).value().to_line(), nested(Json::kMaxDepth));
-    EXPECT_FALSE(Json::parse(nested(Json::kMaxDepth + 1)));
+    EXPECT_EQ(to_line(Json::parse(nested(kMaxJsonDepth)).value()), nested(kMaxJsonDepth));
+    EXPECT_FALSE(Json::parse(nested(kMaxJsonDepth + 1)));
     EXPECT_FALSE(Json::parse(nested(1'000'000)));
 }
 

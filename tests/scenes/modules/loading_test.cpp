@@ -9,6 +9,7 @@
 #include "support/slot_files.h"
 #include "support/sound_level.h"
 #include "support/standard_game.h"
+#include "support/json_line.h"
 
 namespace avg {
 namespace {
@@ -209,7 +210,7 @@ void load_from(TestPlayer& player, LoadFrom way) {
 }
 
 std::string saved_replay(const TestPlayer& player, int slot) {
-    return saved_frame(player, slot)["RePlay"].to_line();
+    return to_line(saved_frame(player, slot)["RePlay"]);
 }
 
 TEST(LoadingTheMessageBox, ShowsTheQuestionOfARestoredChoiceAndNothingOfTheGameThatWasLeft) {
@@ -431,15 +432,15 @@ TEST(LoadingTheReplayList, SavesItAgainAsTheLoadedGameHadIt) {
     TestPlayer player{standard_game().story(1, {say("one"), say("two"), say("three")})};
     player.play_until_message("two");
     player.save(0);
-    const std::string saved = saved_frame(player, 0)["RePlay"].to_line();
+    const std::string saved = to_line(saved_frame(player, 0)["RePlay"]);
 
     player.load(0);
     player.play_until_message("two");
     player.save(1);
-    EXPECT_EQ(saved_frame(player, 1)["RePlay"].to_line(), saved);
+    EXPECT_EQ(to_line(saved_frame(player, 1)["RePlay"]), saved);
     player.play_until_message("three");
     player.save(2);
-    EXPECT_THAT(saved_frame(player, 2)["RePlay"].to_line(), testing::HasSubstr(R"("6":"three")"));
+    EXPECT_THAT(to_line(saved_frame(player, 2)["RePlay"]), testing::HasSubstr(R"("6":"three")"));
 }
 
 // Every save holds the list, and a game's message may be of any length.
