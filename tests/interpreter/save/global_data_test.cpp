@@ -65,6 +65,47 @@ TEST(GlobalData, ADamagedValueCostsOnlyItsUnreadableItems) {
     EXPECT_EQ(stored["ZOGLOBALBGM"].text(), "4");
 }
 
+// Each would be more than a file may take once written, with the player's own keys.
+TEST(GlobalData, PreferencesThatCouldNotBeWrittenBackNeverStopASave) {
+    const auto value_of = [](std::size_t size, std::string_view piece) {
+        std::string text = R"({"other":")";
+        while (text.size() + piece.size() + 2 <= size) text += piece;
+        return text + R"("})";
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"23 MB of bytes that are not UTF-8", value_of(23'000'000, "\x80")},
+        {"40 MB of raw tabs", value_of(40'000'000, "\t")},
+        {"near the bound", value_of(Preferences::kMaxFileBytes - 100, "y")},
+    };
+    TestPlayer player{standard_game().story(1, {set(global(4), 1), save_slot(0), say("saved")})};
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        player.stop();
+        std::filesystem::remove_all(player.storage_dir());
+        put_file(preferences_file(player.storage_dir()), text);
+        player.clear_log();
+        player.restart();
+        player.play_until_message("saved");
+        EXPECT_THAT(player.log(), testing::Not(testing::Contains(testing::HasSubstr("Cannot write"))));
+        EXPECT_THAT(player.log(), testing::Not(testing::Contains(testing::HasSubstr("Cannot save"))));
+        EXPECT_TRUE(std::filesystem::exists(frame_file(player.storage_dir(), 0)));
+        EXPECT_EQ(saved_preferences(player)["ZOGLOBALVARIABLES"].text(), "2|4|1|11|9|");
+    }
+}
+
+TEST(GlobalData, VariablesThatNoGameHasAreSaidInOneLine) {
+    TestPlayer player{standard_game().story(1, {say("here")})};
+    std::string list = "3002|4|1|";
+    for (int index = 0; index < 3000; ++index) list += std::to_string(index + 1'000'001) + "|1|";
+    player.clear_log();
+    restart_with_preferences(player, R"({"ZOGLOBALVARIABLES":")" + list + R"(-5|1|"})");
+    player.play_until_message("here");
+    EXPECT_EQ(player.global(4), 1);
+    EXPECT_THAT(player.log(), testing::Contains("The preferences name 3001 global variables that no game has; "
+                                                "they are passed over."));
+    EXPECT_THAT(player.log(), testing::Not(testing::Contains(testing::HasSubstr("There is no variable"))));
+}
+
 // Ids in any order, named any number of times, are each unlocked once.
 TEST(GlobalData, UnlockedIdsReadInAnyOrderAreStoredAscendingAndOnce) {
     TestPlayer player{standard_game().story(1, {say("here"), unlock_picture(0), say("stored")})};

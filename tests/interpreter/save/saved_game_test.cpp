@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/support/utils.h"
+#include "interpreter/save/frame_leaves.h"
 #include "interpreter/save/item_lists.h"
 #include "packer/script.h"
 #include "support/pixels.h"
@@ -11,6 +12,7 @@
 #include "support/slot_files.h"
 #include "support/sound_level.h"
 #include "support/standard_game.h"
+#include "support/json_line.h"
 
 namespace avg {
 namespace {
@@ -124,6 +126,39 @@ TEST(SaveFrame, APairListThatCountsMoreEntriesThanATableHasIndexesIsDamaged) {
     }
 }
 
+TEST(FrameLeaves, ReadAsTheFormatWritesThem) {
+    EXPECT_EQ(read_integer("-12"), -12);
+    EXPECT_EQ(read_decimal("1.5E+02"), 150.F);
+    for (const char* const text : {"", "x", "99999999999"}) EXPECT_THROW(read_integer(text), DamagedLeaf) << text;
+    for (const char* const text : {"", "NaN", "inf", "1e99"}) EXPECT_THROW(read_decimal(text), DamagedLeaf) << text;
+
+    using Record = std::optional<IndentRecord>;
+    const auto targets = [](const Record& record) { return std::get<BranchInfo>(*record).choice_jump_index; };
+    EXPECT_EQ(std::get<IFInfo>(*read_indent_record("0|57|", 8)).finish_jump_index, 57);
+    EXPECT_EQ(std::get<LoopInfo>(*read_indent_record("1|12|40|", 8)).break_index, 40);
+    EXPECT_EQ(std::get<BranchInfo>(*read_indent_record("2|3|5|9|14|20|", 8)).finish_jump_index, 20);
+    EXPECT_THAT(targets(read_indent_record("2|3|5|9|14|20|", 3)), ElementsAre(5, 9, 14));
+    EXPECT_THAT(targets(read_indent_record("2|0|-1|", 0)), testing::IsEmpty());
+    EXPECT_FALSE(read_indent_record("0", 8));
+    EXPECT_FALSE(read_indent_record("7|1|", 8));
+    for (const char* const text : {"2|3|5|9|14|20|", "2|", "1|12|", "0|x|"})
+        EXPECT_THROW(read_indent_record(text, 2), DamagedLeaf) << text;
+
+    const ShownMessage message = read_message("1|5|2|1|");
+    EXPECT_EQ(message.shown, (EventPosition{1, 5}));
+    EXPECT_EQ(message.shown_again, 2);
+    EXPECT_TRUE(message.is_cleared);
+    for (const char* const text : {"", "1|x|0|0|", "1|5|0|"}) EXPECT_FALSE(read_message(text).shown) << text;
+
+    const LayerStates layers = read_layers(empty_layers(49) + R"(a%7Cb|1.5|-2|200|1|0.5|2|%)");
+    EXPECT_EQ(layers.back().path, "a|b");
+    EXPECT_EQ(layers.back().position.y, -2.F);
+    EXPECT_THROW(read_layers(empty_layers(49)), DamagedLeaf);
+
+    EXPECT_EQ(read_save_time("1709456701")->time_since_epoch(), 1709456701s);
+    for (const char* const text : {"", "1.5", "-62135596801", "253402300800"}) EXPECT_FALSE(read_save_time(text)) << text;
+}
+
 // Frames that the player has not written.
 class ForeignFrame : public testing::Test {
 protected:
@@ -207,7 +242,7 @@ TEST_F(ForeignFrame, MayHoldTheBlockOfTheChoiceThatWasWaiting) {
     player.load(0);
     player.choose("y");
     player.save(1);
-    EXPECT_EQ(saved_frame(player, 1)["Logic"]["Substory"]["IndentStack"].to_line(),
+    EXPECT_EQ(to_line(saved_frame(player, 1)["Logic"]["Substory"]["IndentStack"]),
               R"({"length":"1", "0":"2|2|2|5|7|"})");
 }
 
@@ -217,7 +252,7 @@ TEST_F(ForeignFrame, TakesTheBlocksOfAStoryInTheOrderOfTheirNumbers) {
                                R"("IndentStack":{"2":"0|1|", "1":"0|9|", "length":"2", "0":"1|2|8|"}})"));
     player.load(0);
     player.save(1);
-    EXPECT_EQ(saved_frame(player, 1)["Logic"]["IndentStack"].to_line(),
+    EXPECT_EQ(to_line(saved_frame(player, 1)["Logic"]["IndentStack"]),
               R"({"length":"2", "0":"1|2|8|", "1":"0|9|"})");
 }
 
@@ -249,7 +284,7 @@ TEST_F(ForeignFrame, ShowsAtTheChoiceThatWaitsOnlyTheMessageThatItNamesAndKeepsI
         player.load(0);
         EXPECT_EQ(player.texts(), shown);
         player.save(1);
-        EXPECT_EQ(saved_frame(player, 1)["RePlay"].to_line(), recent);
+        EXPECT_EQ(to_line(saved_frame(player, 1)["RePlay"]), recent);
     }
 }
 
@@ -258,6 +293,45 @@ TEST_F(ForeignFrame, APosPastTheEndEndsThatStory) {
                        changed(R"("StoryId":"2", "Pos":"3")", R"("StoryId":"2", "Pos":"2147483647")"));
     player.load(0);
     EXPECT_THAT(player.read_to_end(), ElementsAre("home"));
+}
+
+// Each at a whole character.
+TEST_F(ForeignFrame, CutsALongRecentMessageAndALongStoryName) {
+    const std::string long_text = repeated_text(7000, "长");
+    restart_with_frame(player, changed(R"("RePlay":{"length":"0"})",
+                                       R"("RePlay":{"length":"1", "0":")" + long_text + R"("})"));
+    const auto header = SaveHeader::read(changed(R"("StoryName":"One")", R"("StoryName":")" + long_text + '"'));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->story_name, long_text.substr(0, SaveHeader::kMaxStoryNameBytes / 3 * 3));
+    player.load(0);
+    player.save(1);
+    EXPECT_EQ(saved_frame(player, 1)["RePlay"]["0"].text(),
+              long_text.substr(0, SavedGame::kMaxReplayEntryBytes / 3 * 3));
+}
+
+TEST_F(ForeignFrame, SaysInOneLineHowManyVariablesNoGameHas) {
+    std::string foreign = "1004|300|-8|";
+    for (int index = 0; index < 1000; ++index) foreign += std::to_string(index + 2'000'000) + "|1|";
+    foreign += "-1|1|1000001|1|";
+    restart_with_frame(player, changed("3|300|-8|1|4|1|6|", foreign + "1|6|"));
+    player.clear_log();
+    player.load(0);
+    EXPECT_EQ(player.variable(300), -8);
+    EXPECT_EQ(player.variable(1), 6);
+    EXPECT_THAT(player.log(), Contains(HasSubstr("1002 variables or strings that no game has")));
+    EXPECT_THAT(player.log(), testing::Not(Contains(HasSubstr("There is no variable"))));
+}
+
+TEST(SaveFrame, AChoiceOfMoreOptionsThanAStoryHoldsIsDamaged) {
+    const auto frame_with_options = [](int options) {
+        const std::string frame = SavedGame{.logic = {{.story_id = 1}}}.to_frame();
+        return Utils::ReplaceAll(frame, R"({"length":"0"})",
+                                 fmt::format(R"({{"length":"1", "0":"2|{}|{}0|"}})", options,
+                                             repeated_text(options, "0|")));
+    };
+    EXPECT_TRUE(SavedGame::read(frame_with_options(1'000'000)));
+    EXPECT_FALSE(SavedGame::read(frame_with_options(1'000'001)));
+    EXPECT_TRUE(SaveHeader::read(frame_with_options(1'000'001)));
 }
 
 // Such a frame is refused as it is read, and its slot shows as empty.

@@ -75,6 +75,88 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgainAtTheNextSave) {
     EXPECT_EQ(Preferences(storage).get_int("n"), 1);
 }
 
+// The reader's scratch, which holds a decoded value, is used again for every later key and value.
+TEST_F(PreferencesTest, ValuesThatNeedDecodingOutliveTheRead) {
+    put_file(dir.path() / "preferences.json", R"({"a":"x\u0041\"y", "b":"z\n\u5934", "c":"plain"})");
+    Preferences preferences(storage);
+    EXPECT_EQ(preferences.get_string("a"), "xA\"y");
+    EXPECT_EQ(preferences.get_string("b"), "z\n头");
+    preferences.set_int("n", 1);
+    ASSERT_TRUE(preferences.flush());
+    EXPECT_EQ(text_of(dir.path() / "preferences.json"), R"({"a":"xA\"y", "b":"z\n头", "c":"plain", "n":"1"})"
+                                                        "\n");
+}
+
+// Read and written again, these would pass the bound of a file; the player adds its own keys besides.
+TEST_F(PreferencesTest, AFileThatWouldBeTooLargeOnceWrittenIsDamaged) {
+    const auto file_of = [](std::size_t size, std::string_view piece) {
+        std::string text = R"({"v":")";
+        while (text.size() + piece.size() + 2 <= size) text += piece;
+        return text + R"("})";
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"23 MB of bytes that are not UTF-8", file_of(23'000'000, "\xFF")},
+        {"40 MB of raw tabs", file_of(40'000'000, "\t")},
+        {"a file near the bound", file_of(Preferences::kMaxFileBytes - 100, "x")},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(dir.path());
+        put_file(dir.path() / "preferences.json", text);
+        Preferences preferences(storage);
+        EXPECT_EQ(preferences.get_string("v"), std::nullopt);
+        preferences.set_string("ZOGLOBALVARIABLES", std::string(Preferences::kRoomForPlayer - 100, '1'));
+        EXPECT_TRUE(preferences.flush());
+        EXPECT_TRUE(Preferences(storage).get_string("ZOGLOBALVARIABLES"));
+    }
+    // {"v":"..."} and a line feed, at the bound once written, is read; a byte more is not.
+    const std::string at_bound = std::string((Preferences::kMaxKeptBytes - 10) / 2, '\t') + 'x';
+    for (const std::string& value : {at_bound, at_bound + 'x'}) {
+        std::filesystem::remove_all(dir.path());
+        put_file(dir.path() / "preferences.json", R"({"v":")" + value + R"("})");
+        EXPECT_EQ(Preferences(storage).get_string("v").has_value(), value == at_bound);
+    }
+}
+
+TEST_F(PreferencesTest, WritesNoFileThatItsReaderWouldSetAside) {
+    for (const bool is_key_long : {false, true}) {
+        SCOPED_TRACE(is_key_long ? "a key too long" : "too many keys");
+        std::filesystem::remove(dir.path() / "preferences.json");
+        Preferences preferences(storage);
+        preferences.set_int("n", 1);
+        ASSERT_TRUE(preferences.flush());
+        if (is_key_long) {
+            preferences.set_int(std::string(Preferences::kMaxKeyBytes, 'k'), 1);
+            ASSERT_TRUE(preferences.flush());
+            preferences.set_int(std::string(Preferences::kMaxKeyBytes + 1, 'k'), 1);
+        } else {
+            for (std::size_t key = 1; key < Preferences::kMaxKeys; ++key) preferences.set_int(std::to_string(key), 1);
+            ASSERT_TRUE(preferences.flush());
+            preferences.set_int("one more", 1);
+        }
+        EXPECT_EQ(preferences.flush().error, std::errc::value_too_large);
+        EXPECT_EQ(Preferences(storage).get_int(is_key_long ? std::string(Preferences::kMaxKeyBytes, 'k') : "255"), 1);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "preferences.json.damaged-1"));
+    }
+}
+
+// As root, only a thread that has given up its rights meets the permissions of a folder.
+TEST_F(PreferencesTest, DamagedPreferencesThatCannotBeSetAsideAreSaidAtOnce) {
+    put_file(dir.path() / "preferences.json", R"({"n":"1", "n":"2"})");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        const ObeyedPermissions as_any_reader;
+        Preferences preferences(storage);
+        EXPECT_THAT(log.lines(), testing::ElementsAre(testing::StartsWith(
+                                     "Cannot read preferences.json, nor set it aside: Permission denied.")));
+        EXPECT_EQ(preferences.get_int("n"), std::nullopt);
+        preferences.set_int("n", 3);
+        EXPECT_FALSE(preferences.flush());
+    }
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(text_of(dir.path() / "preferences.json"), R"({"n":"1", "n":"2"})");
+}
+
 TEST_F(PreferencesTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
     FolderContents expected{{"preferences.json", "{\"m\":\"2\"}\n"}};
     std::string too_many_keys = "{";
@@ -83,7 +165,8 @@ TEST_F(PreferencesTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
     too_many_keys.replace(too_many_keys.size() - 2, 2, "}");
     for (const std::string& damaged :
          {R"({"n":"1)"s, ""s, "[]"s, R"({"n":"1", "x":{}})"s, R"({"n":"1", "n":"1"})"s, R"({"n":1})"s,
-          R"({"n":["1", "2"]})"s, R"({"n":null})"s, R"("n")"s, too_many_keys}) {
+          R"({"n":["1", "2"]})"s, R"({"n":null})"s, R"("n")"s, too_many_keys,
+         fmt::format(R"({{"{}":""}})", std::string(Preferences::kMaxKeyBytes + 1, 'k'))}) {
         put_file(dir.path() / "preferences.json", damaged);
         Preferences preferences(storage);
         preferences.set_int("m", 2);
