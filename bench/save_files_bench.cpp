@@ -9,6 +9,7 @@
 #include <limits>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,7 @@ using namespace script;
 
 constexpr std::size_t kFrameBound = SavedGame::kMaxFrameBytes;
 constexpr std::size_t kPreferencesBound = Preferences::kMaxFileBytes;
+constexpr std::size_t kKeptPreferencesBound = Preferences::kMaxKeptBytes;
 
 double heap_in_use() {
     const auto heap = mallinfo2();
@@ -136,20 +138,54 @@ constexpr const char* kShapeNames[] = {"list member",
                                        "a key of bytes that are not UTF-8",
                                        "a story name of bytes that are not UTF-8"};
 
+// Four choice blocks of eight million options, each entry within its bound.
+std::string choice_blocks_frame() {
+    std::string text = SavedGame{.logic = {{.story_id = 1}}}.to_frame();
+    const std::string block = "2|8000000|" + repeated_text(8'000'000, "0|") + "0|";
+    std::string entries = R"({"length":"4")";
+    for (int entry = 0; entry < 4; ++entry) entries += fmt::format(R"(, "{}":"{}")", entry, block);
+    const std::string empty = R"({"length":"0"})";
+    return text.replace(text.find(empty), empty.size(), entries + "}");
+}
+
+// A million variables of indexes beyond those that a game has.
+std::string foreign_variables_frame() {
+    std::string text = SavedGame{.logic = {{.story_id = 1}}}.to_frame();
+    constexpr int kFirst = NumberedTable<int>::kMaxIndex + 1;
+    std::string list = "1000000|";
+    for (int index = kFirst; index < kFirst + 1'000'000; ++index) list += std::to_string(index) + "|1|";
+    const std::string empty = R"("Vars":"")";
+    return text.replace(text.find(empty), empty.size(), R"("Vars":")" + list + '"');
+}
+
+// One value of bytes that are not UTF-8, each of which would be written as a character of three.
+std::string invalid_preferences() {
+    return filled(R"({"ZOGLOBALCG":")", "\x80", R"("})", kPreferencesBound);
+}
+
+// Global variables of indexes that no game has, as many as fit into a file of that size.
+std::string foreign_globals_preferences(std::size_t size) {
+    std::string pairs;
+    int count = 0;
+    for (int index = NumberedTable<int>::kMaxIndex + 1; pairs.size() + 48 < size; ++index, ++count)
+        pairs += std::to_string(index) + "|1|";
+    return R"({"ZOGLOBALVARIABLES":")" + std::to_string(count) + '|' + pairs + R"("})";
+}
+
 std::string list_preferences() {
     return filled("[0", ",0", "]", kPreferencesBound);
 }
 
-// One value as long as the preferences may be.
+// One value as long as the preferences that are read may be.
 std::string long_preferences() {
-    return filled(R"({"ZOGLOBALCG":")", "7|", R"("})", kPreferencesBound);
+    return filled(R"({"ZOGLOBALCG":")", "7|", R"("})", kKeptPreferencesBound);
 }
 
 // Two million unlocked pictures, and then one of them named again and again.
 std::string repeated_ids_preferences() {
     std::string text = R"({"ZOGLOBALCG":")";
     for (int id = 1; id < 2'000'000; ++id) text += std::to_string(id) + '|';
-    return filled(text, "1|", R"(1"})", kPreferencesBound);
+    return filled(text, "1|", R"(1"})", kKeptPreferencesBound);
 }
 
 void ReadLargestFrame(benchmark::State& state) {
@@ -272,11 +308,51 @@ void WriteDataFolders(benchmark::State& state, const std::filesystem::path& root
         put_slots(root / "twenty damaged lists", odd_frame(kDamagedList), 20);
         put_slots(root / "key not UTF-8", odd_frame(kInvalidKey), 1);
         put_slots(root / "story name not UTF-8", odd_frame(kInvalidStoryName), 1);
+        put_slots(root / "choice blocks", choice_blocks_frame(), 1);
+        put_slots(root / "foreign variables", foreign_variables_frame(), 1);
         put_file(preferences_file(root / "list preferences"), list_preferences());
         put_file(preferences_file(root / "long preferences"), long_preferences());
         put_file(preferences_file(root / "repeated ids"), repeated_ids_preferences());
+        put_file(preferences_file(root / "preferences not UTF-8"), invalid_preferences());
+        put_file(preferences_file(root / "foreign globals"), foreign_globals_preferences(kPreferencesBound));
+        put_file(preferences_file(root / "foreign globals at the kept bound"),
+                 foreign_globals_preferences(kKeptPreferencesBound));
     }
 }
+
+// A start on the frame of a file, or on preferences, its load and a save into another slot, alone in its
+// process for the peak of its memory.
+void LoadAndSave(benchmark::State& state, const std::filesystem::path& file) {
+    const std::string text = text_of(file);
+    const bool is_frame = file.filename() != "preferences.json";
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        TestPlayer player{standard_game().story(1, {say("on"), say("off")})};
+        player.stop();
+        put_file(is_frame ? frame_file(player.storage_dir(), 0) : preferences_file(player.storage_dir()), text);
+        state.ResumeTiming();
+        player.restart();
+        player.finish_start_up();
+        player.clear_log();
+        try {
+            player.load(0);
+            state.counters["loaded"] = 1;
+        } catch (const std::runtime_error&) {
+            state.counters["loaded"] = 0;
+        }
+        player.save(1);
+        state.counters["log_lines"] = static_cast<double>(player.log().size());
+    }
+}
+
+const bool kLoadsAndSaves = [] {
+    if (const char* const file = std::getenv("AVG_LOAD_FILE")) {
+        benchmark::RegisterBenchmark("LoadAndSave", LoadAndSave, std::filesystem::path(file))
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 const bool kWritesDataFolders = [] {
     if (const char* const root = std::getenv("AVG_DATA_FOLDERS")) {
