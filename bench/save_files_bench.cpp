@@ -330,10 +330,10 @@ void LoadAndSave(benchmark::State& state, const std::filesystem::path& file) {
         TestPlayer player{standard_game().story(1, {say("on"), say("off")})};
         player.stop();
         put_file(is_frame ? frame_file(player.storage_dir(), 0) : preferences_file(player.storage_dir()), text);
+        player.clear_log();
         state.ResumeTiming();
         player.restart();
         player.finish_start_up();
-        player.clear_log();
         try {
             player.load(0);
             state.counters["loaded"] = 1;
