@@ -37,7 +37,8 @@ template <typename Value>
 TableEntries<Value> whole(PairList<Value> list) {
     if (!list.is_whole) throw DamagedLeaf();
     if (list.foreign > 0)
-        ZDebug::Log("The save names {} variables or strings that no game has; they are passed over.", list.foreign);
+        ZDebug::Log("The save names {} variables or strings that no game has; they are passed over.",
+                    list.foreign);
     return std::move(list.entries);
 }
 
@@ -46,11 +47,11 @@ TableEntries<Value> whole(PairList<Value> list) {
 // One called story, as far as it has been read.
 struct FrameReader::Level {
     KnownKeys<LogicKey, 6> keys{{{{"Depth", LogicKey::Depth},
-                                                 {"StoryId", LogicKey::StoryId},
-                                                 {"Pos", LogicKey::Pos},
-                                                 {"IsHaveSub", LogicKey::IsHaveSub},
-                                                 {"Substory", LogicKey::Substory},
-                                                 {"IndentStack", LogicKey::IndentStack}}}};
+                                  {"StoryId", LogicKey::StoryId},
+                                  {"Pos", LogicKey::Pos},
+                                  {"IsHaveSub", LogicKey::IsHaveSub},
+                                  {"Substory", LogicKey::Substory},
+                                  {"IndentStack", LogicKey::IndentStack}}}};
     std::optional<int> story_id;
     std::optional<int> pos;
     int is_have_sub = 0;
@@ -67,12 +68,7 @@ void FrameReader::read() {
                                   {"Canvas", FrameKey::Canvas},
                                   {"Music", FrameKey::Music},
                                   {"RePlay", FrameKey::RePlay}}});
-    while (_json.next_key()) {
-        const auto key = keys.find(_json.key(kMaxKeyBytes));
-        if (!key) {
-            _json.skip();
-            continue;
-        }
+    while (const auto key = keys.next(_json, kMaxKeyBytes)) {
         switch (*key) {
             case FrameKey::Header: read_header(); break;
             case FrameKey::SystemDefine: read_tables(); break;
@@ -111,8 +107,7 @@ void FrameReader::read_header() {
                                    {"Name", HeaderKey::Name},
                                    {"StoryName", HeaderKey::StoryName},
                                    {"SaveTime", HeaderKey::SaveTime}}});
-    while (_json.next_key()) {
-        const auto key = keys.find(_json.key(kMaxKeyBytes));
+    while (const auto key = keys.next(_json, kMaxKeyBytes)) {
         if (key == HeaderKey::StoryName) {
             header().story_name = _json.leaf_prefix(SaveHeader::kMaxStoryNameBytes).value_or("");
         } else if (key == HeaderKey::SaveTime) {
@@ -131,8 +126,7 @@ void FrameReader::read_tables() {
     }
     _has_tables = true;
     KnownKeys<TablesKey, 2> keys({{{"Vars", TablesKey::Vars}, {"String", TablesKey::String}}});
-    while (_json.next_key()) {
-        const auto key = keys.find(_json.key(kMaxKeyBytes));
+    while (const auto key = keys.next(_json, kMaxKeyBytes)) {
         if (key == TablesKey::Vars) {
             decode_leaf(
                 _is_whole, [&](std::string_view text) { _game.variables = whole(read_number_pairs(text)); },
@@ -142,8 +136,6 @@ void FrameReader::read_tables() {
                 _is_whole, [&](std::string_view text) { _game.strings = whole(read_text_pairs(text)); },
                 std::nullopt,
                 longest_text_list(NumberedTable<std::string>::kMaxIndex, GameStrings::kMaxTotalBytes));
-        } else {
-            _json.skip();
         }
     }
 }
@@ -156,7 +148,8 @@ void FrameReader::read_logic() {
     }
     std::vector<Level> open(1);
     for (;;) {
-        if (!_json.next_key()) {
+        const auto key = open.back().keys.next(_json, kMaxKeyBytes);
+        if (!key) {
             std::optional<CallStack> called = finish(std::move(open.back()));
             open.pop_back();
             if (open.empty()) {
@@ -171,11 +164,6 @@ void FrameReader::read_logic() {
         const auto integer_into = [&](auto& number) {
             decode_leaf(level.is_whole, [&](std::string_view text) { number = read_integer(text); });
         };
-        const auto key = level.keys.find(_json.key(kMaxKeyBytes));
-        if (!key) {
-            _json.skip();
-            continue;
-        }
         switch (*key) {
             case LogicKey::Depth: _json.skip(); break;
             case LogicKey::StoryId: integer_into(level.story_id); break;
@@ -195,7 +183,8 @@ void FrameReader::read_logic() {
 
 // Innermost first.
 std::optional<CallStack> FrameReader::finish(Level level) const {
-    if (!_reads_game || !level.is_whole || !level.story_id || !level.pos || *level.pos < 0) return std::nullopt;
+    if (!_reads_game || !level.is_whole || !level.story_id || !level.pos || *level.pos < 0)
+        return std::nullopt;
     CallStack logic;
     if (level.is_have_sub == 1) {
         if (!level.called) return std::nullopt;
@@ -267,19 +256,16 @@ void FrameReader::read_canvas() {
                                    {"Layers", CanvasKey::Layers},
                                    {"CuiIndex", CanvasKey::CuiIndex},
                                    {"Message", CanvasKey::Message}}});
-    while (_json.next_key()) {
-        const auto key = keys.find(_json.key(kMaxKeyBytes));
-        if (!key) {
-            _json.skip();
-            continue;
-        }
+    while (const auto key = keys.next(_json, kMaxKeyBytes)) {
         switch (*key) {
             case CanvasKey::FloatStatus:
-                decode_leaf(_is_whole,
-                            [&](std::string_view text) { canvas.float_buttons_shown = read_integer(text) > 0; });
+                decode_leaf(_is_whole, [&](std::string_view text) {
+                    canvas.float_buttons_shown = read_integer(text) > 0;
+                });
                 break;
             case CanvasKey::WeatherType:
-                decode_leaf(_is_whole, [&](std::string_view text) { canvas.weather_type = read_integer(text); });
+                decode_leaf(_is_whole,
+                            [&](std::string_view text) { canvas.weather_type = read_integer(text); });
                 break;
             case CanvasKey::Layers:
                 _has_layers = true;
@@ -299,8 +285,8 @@ void FrameReader::read_canvas() {
 void FrameReader::read_music() {
     if (!_json.opens_object()) return;
     KnownKeys<MusicKey, 2> keys({{{"BGM", MusicKey::Bgm}, {"BGS", MusicKey::Bgs}}});
-    while (_json.next_key()) {
-        if (keys.find(_json.key(kMaxKeyBytes)) == MusicKey::Bgm) {
+    while (const auto key = keys.next(_json, kMaxKeyBytes)) {
+        if (key == MusicKey::Bgm) {
             decode_leaf(_is_whole, [&](std::string_view text) { _game.bgm = text; });
         } else {
             _json.skip();
@@ -316,7 +302,8 @@ void FrameReader::read_replay() {
     JsonList list(SavedGame::kMaxReplayEntries);
     list.read(_json, [&](std::size_t number) {
         if (number >= texts.size() || !decodes()) return _json.skip();
-        if (const auto text = _json.leaf_prefix(SavedGame::kMaxReplayEntryBytes)) texts[number] = std::string(*text);
+        if (const auto text = _json.leaf_prefix(SavedGame::kMaxReplayEntryBytes))
+            texts[number] = std::string(*text);
     });
     if (!decodes() || !list.is_whole()) return;
     const std::size_t length = *list.length();

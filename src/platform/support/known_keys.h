@@ -30,6 +30,16 @@ public:
         return std::nullopt;
     }
 
+    // The next key of the object that it knows, each of the others passed over with its value; nothing at the
+    // object's end.
+    std::optional<Key> next(JsonMembers& json, std::size_t max_key_bytes) {
+        while (json.next_key()) {
+            if (const auto key = find(json.key(max_key_bytes))) return key;
+            json.skip();
+        }
+        return std::nullopt;
+    }
+
 private:
     Names _names;
     std::bitset<N> _seen;
