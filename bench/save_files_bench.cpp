@@ -9,8 +9,8 @@
 #include <limits>
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -329,7 +329,8 @@ void LoadAndSave(benchmark::State& state, const std::filesystem::path& file) {
         state.PauseTiming();
         TestPlayer player{standard_game().story(1, {say("on"), say("off")})};
         player.stop();
-        put_file(is_frame ? frame_file(player.storage_dir(), 0) : preferences_file(player.storage_dir()), text);
+        put_file(is_frame ? frame_file(player.storage_dir(), 0) : preferences_file(player.storage_dir()),
+                 text);
         player.clear_log();
         state.ResumeTiming();
         player.restart();

@@ -53,7 +53,8 @@ ShownMessage read_message(std::string_view text) {
         if (items.remaining() != 4) return {};
         std::array<std::string_view, 4> fields;
         for (std::string_view& field : fields) field = *items.next();
-        ShownMessage message{.shown_again = std::max(read_integer(fields[2]), 0), .is_cleared = fields[3] == "1"};
+        ShownMessage message{.shown_again = std::max(read_integer(fields[2]), 0),
+                             .is_cleared = fields[3] == "1"};
         if (!fields[0].empty() || !fields[1].empty())
             message.shown = {read_integer(fields[0]), read_integer(fields[1])};
         return message;

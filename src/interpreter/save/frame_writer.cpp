@@ -1,5 +1,3 @@
-#include "interpreter/save/saved_game.h"
-
 #include <string>
 #include <vector>
 
@@ -7,6 +5,7 @@
 
 #include "core/support/utils.h"
 #include "interpreter/save/frame_leaves.h"
+#include "interpreter/save/saved_game.h"
 #include "platform/platform.h"
 #include "platform/support/json_writer.h"
 

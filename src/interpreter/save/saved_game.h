@@ -68,9 +68,9 @@ struct SavedGame {
     std::string to_frame() const;
     // Nothing when the frame is damaged. Whole, it is refused when it is no JSON object of objects and
     // strings, has a key twice where it is known or an entry twice in a numbered list, more than
-    // kMaxReplayEntries in "RePlay" or more than a million open blocks; only the game is lost when a leaf does
-    // not read, a numbered list lacks an entry that it counts, a node that every game has is missing, or its
-    // choices have more than a million options. Unknown keys are passed over, and longer replay texts and
+    // kMaxReplayEntries in "RePlay" or more than a million open blocks; only the game is lost when a leaf
+    // does not read, a numbered list lacks an entry that it counts, a node that every game has is missing, or
+    // its choices have more than a million options. Unknown keys are passed over, and longer replay texts and
     // story names are cut.
     static std::optional<SavedGame> read(std::string_view frame);
 };

@@ -46,9 +46,10 @@ Preferences::Preferences(PrivateStorage& storage) : _storage(storage) {
     errno = 0;
     _damaged_file_in_place = !set_damaged_file_aside();
     if (_damaged_file_in_place) {
-        write_log(fmt::format("Cannot read {}, nor set it aside: {}. The game starts from its defaults, and "
-                              "each save tries to set it aside again.",
-                              kFileName, move_error().message()));
+        write_log(
+            fmt::format("Cannot read {}, nor set it aside: {}. The game starts from its defaults, and "
+                        "each save tries to set it aside again.",
+                        kFileName, move_error().message()));
     }
 }
 
@@ -153,9 +154,9 @@ Written Preferences::write_file() {
     }
     _damaged_file_in_place = false;
 
-    const bool is_readable = _values.size() <= kMaxKeys && std::ranges::all_of(_values, [](const auto& entry) {
-                                 return entry.first.size() <= kMaxKeyBytes;
-                             });
+    const bool is_readable =
+        _values.size() <= kMaxKeys &&
+        std::ranges::all_of(_values, [](const auto& entry) { return entry.first.size() <= kMaxKeyBytes; });
     if (!is_readable) return {std::make_error_code(std::errc::value_too_large)};
     std::string text;
     JsonWriter json(text);

@@ -22,16 +22,16 @@ public:
     // Of a key, which the player names in a few words.
     static constexpr std::size_t kMaxKeyBytes = 1024;
     // What a file that is read may come to once it is written again, values escaped and invalid UTF-8 as
-    // U+FFFD. The rest of kMaxFileBytes is left for the values that the player sets, so that adding them never
-    // makes a write too large.
+    // U+FFFD. The rest of kMaxFileBytes is left for the values that the player sets, so that adding them
+    // never makes a write too large.
     static constexpr std::size_t kRoomForPlayer = std::size_t{24} << 20;
     static constexpr std::size_t kMaxKeptBytes = kMaxFileBytes - kRoomForPlayer;
 
-    // A damaged file, one that is no JSON object of texts or has a key twice, more than kMaxKeys, a longer one
-    // than kMaxKeyBytes or more than kMaxKeptBytes once written, is set aside under another name, and the store
-    // starts empty; when it cannot be set aside, that is said at once. It starts empty too when the file cannot
-    // be opened; that file is left where it is and never written over, so the values last only as long as the
-    // process.
+    // A damaged file, one that is no JSON object of texts or has a key twice, more than kMaxKeys, a longer
+    // one than kMaxKeyBytes or more than kMaxKeptBytes once written, is set aside under another name, and the
+    // store starts empty; when it cannot be set aside, that is said at once. It starts empty too when the
+    // file cannot be opened; that file is left where it is and never written over, so the values last only as
+    // long as the process.
     explicit Preferences(PrivateStorage& storage);
     // Its values may be pieces of the file that it read.
     Preferences(const Preferences&) = delete;

@@ -53,7 +53,8 @@ void JsonList::read(JsonMembers& json, const std::function<void(std::size_t numb
 bool JsonList::is_whole() const {
     if (!_length) return false;
     // Each number is there once.
-    const auto below = std::ranges::count_if(_numbers, [&](std::uint32_t number) { return number < *_length; });
+    const auto below =
+        std::ranges::count_if(_numbers, [&](std::uint32_t number) { return number < *_length; });
     return static_cast<std::size_t>(below) == *_length;
 }
 

@@ -10,9 +10,9 @@
 
 namespace avg {
 
-// An object of numbered entries, {"length":"2", "0":..., "1":...}. "length" and each entry are there once, and
-// more entries than the list may hold, or a longer "length", throw RefusedJson. Keys of other names are passed
-// over. A list without "length" is empty.
+// An object of numbered entries, {"length":"2", "0":..., "1":...}. "length" and each entry are there once,
+// and more entries than the list may hold, or a longer "length", throw RefusedJson. Keys of other names are
+// passed over. A list without "length" is empty.
 class JsonList {
 public:
     explicit JsonList(std::size_t max_entries) : _max_entries(max_entries) {}

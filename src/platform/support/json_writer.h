@@ -31,8 +31,9 @@ public:
         this->key(key);
         string(text);
     }
-    // A string that `write(std::string&)` appends to the line itself, and that is quoted afterwards. A long one
-    // without a byte to escape then needs no copy of its own; one with such a byte is copied once to be quoted.
+    // A string that `write(std::string&)` appends to the line itself, and that is quoted afterwards. A long
+    // one without a byte to escape then needs no copy of its own; one with such a byte is copied once to be
+    // quoted.
     template <typename Write>
     void member_written(std::string_view key, Write write) {
         this->key(key);

@@ -8,9 +8,9 @@
 
 #include "core/modules/module_mgr.h"
 #include "core/support/z_debug.h"
-#include "platform/support/unicode.h"
 #include "interpreter/avg_sound.h"
 #include "interpreter/save/operation_frame.h"
+#include "platform/support/unicode.h"
 #include "presentation/design_area.h"
 #include "presentation/language/z_language.h"
 #include "scenes/modules/module_game.h"

@@ -101,8 +101,9 @@ TEST(GlobalData, VariablesThatNoGameHasAreSaidInOneLine) {
     restart_with_preferences(player, R"({"ZOGLOBALVARIABLES":")" + list + R"(-5|1|"})");
     player.play_until_message("here");
     EXPECT_EQ(player.global(4), 1);
-    EXPECT_THAT(player.log(), testing::Contains("The preferences name 3001 global variables that no game has; "
-                                                "they are passed over."));
+    EXPECT_THAT(player.log(),
+                testing::Contains("The preferences name 3001 global variables that no game has; "
+                                  "they are passed over."));
     EXPECT_THAT(player.log(), testing::Not(testing::Contains(testing::HasSubstr("There is no variable"))));
 }
 

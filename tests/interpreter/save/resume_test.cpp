@@ -8,10 +8,10 @@
 #include "interpreter/save/operation_frame.h"
 #include "packer/script.h"
 #include "scenes/modules/module_game.h"
+#include "support/json_line.h"
 #include "support/pixels.h"
 #include "support/slot_files.h"
 #include "support/standard_game.h"
-#include "support/json_line.h"
 
 namespace avg {
 namespace {
@@ -140,8 +140,8 @@ Ending read_on(TestPlayer& player, const std::function<void(const Ending&)>& aft
 
 // All that a load reads of a frame.
 std::string restored_part(const Json& frame) {
-    std::string text = to_line(frame["SystemDefine"]) + to_line(frame["Canvas"]) +
-                       to_line(frame["Music"]) + to_line(frame["RePlay"]);
+    std::string text = to_line(frame["SystemDefine"]) + to_line(frame["Canvas"]) + to_line(frame["Music"]) +
+                       to_line(frame["RePlay"]);
     for (const Json* level = &frame["Logic"]; (*level)["Pos"].text(); level = &(*level)["Substory"]) {
         for (const char* const key : {"StoryId", "Pos", "IndentStack"}) text += to_line((*level)[key]);
     }

@@ -7,12 +7,12 @@
 #include "interpreter/save/frame_leaves.h"
 #include "interpreter/save/item_lists.h"
 #include "packer/script.h"
+#include "support/json_line.h"
 #include "support/pixels.h"
 #include "support/repeated_text.h"
 #include "support/slot_files.h"
 #include "support/sound_level.h"
 #include "support/standard_game.h"
-#include "support/json_line.h"
 
 namespace avg {
 namespace {
@@ -129,8 +129,10 @@ TEST(SaveFrame, APairListThatCountsMoreEntriesThanATableHasIndexesIsDamaged) {
 TEST(FrameLeaves, ReadAsTheFormatWritesThem) {
     EXPECT_EQ(read_integer("-12"), -12);
     EXPECT_EQ(read_decimal("1.5E+02"), 150.F);
-    for (const char* const text : {"", "x", "99999999999"}) EXPECT_THROW(read_integer(text), DamagedLeaf) << text;
-    for (const char* const text : {"", "NaN", "inf", "1e99"}) EXPECT_THROW(read_decimal(text), DamagedLeaf) << text;
+    for (const char* const text : {"", "x", "99999999999"})
+        EXPECT_THROW(read_integer(text), DamagedLeaf) << text;
+    for (const char* const text : {"", "NaN", "inf", "1e99"})
+        EXPECT_THROW(read_decimal(text), DamagedLeaf) << text;
 
     using Record = std::optional<IndentRecord>;
     const auto targets = [](const Record& record) { return std::get<BranchInfo>(*record).choice_jump_index; };
@@ -156,7 +158,8 @@ TEST(FrameLeaves, ReadAsTheFormatWritesThem) {
     EXPECT_THROW(read_layers(empty_layers(49)), DamagedLeaf);
 
     EXPECT_EQ(read_save_time("1709456701")->time_since_epoch(), 1709456701s);
-    for (const char* const text : {"", "1.5", "-62135596801", "253402300800"}) EXPECT_FALSE(read_save_time(text)) << text;
+    for (const char* const text : {"", "1.5", "-62135596801", "253402300800"})
+        EXPECT_FALSE(read_save_time(text)) << text;
 }
 
 // Frames that the player has not written.
@@ -300,7 +303,8 @@ TEST_F(ForeignFrame, CutsALongRecentMessageAndALongStoryName) {
     const std::string long_text = repeated_text(7000, "长");
     restart_with_frame(player, changed(R"("RePlay":{"length":"0"})",
                                        R"("RePlay":{"length":"1", "0":")" + long_text + R"("})"));
-    const auto header = SaveHeader::read(changed(R"("StoryName":"One")", R"("StoryName":")" + long_text + '"'));
+    const auto header =
+        SaveHeader::read(changed(R"("StoryName":"One")", R"("StoryName":")" + long_text + '"'));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->story_name, long_text.substr(0, SaveHeader::kMaxStoryNameBytes / 3 * 3));
     player.load(0);
@@ -325,9 +329,9 @@ TEST_F(ForeignFrame, SaysInOneLineHowManyVariablesNoGameHas) {
 TEST(SaveFrame, AChoiceOfMoreOptionsThanAStoryHoldsIsDamaged) {
     const auto frame_with_options = [](int options) {
         const std::string frame = SavedGame{.logic = {{.story_id = 1}}}.to_frame();
-        return Utils::ReplaceAll(frame, R"({"length":"0"})",
-                                 fmt::format(R"({{"length":"1", "0":"2|{}|{}0|"}})", options,
-                                             repeated_text(options, "0|")));
+        return Utils::ReplaceAll(
+            frame, R"({"length":"0"})",
+            fmt::format(R"({{"length":"1", "0":"2|{}|{}0|"}})", options, repeated_text(options, "0|")));
     };
     EXPECT_TRUE(SavedGame::read(frame_with_options(1'000'000)));
     EXPECT_FALSE(SavedGame::read(frame_with_options(1'000'001)));

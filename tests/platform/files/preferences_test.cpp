@@ -130,12 +130,15 @@ TEST_F(PreferencesTest, WritesNoFileThatItsReaderWouldSetAside) {
             ASSERT_TRUE(preferences.flush());
             preferences.set_int(std::string(Preferences::kMaxKeyBytes + 1, 'k'), 1);
         } else {
-            for (std::size_t key = 1; key < Preferences::kMaxKeys; ++key) preferences.set_int(std::to_string(key), 1);
+            for (std::size_t key = 1; key < Preferences::kMaxKeys; ++key)
+                preferences.set_int(std::to_string(key), 1);
             ASSERT_TRUE(preferences.flush());
             preferences.set_int("one more", 1);
         }
         EXPECT_EQ(preferences.flush().error, std::errc::value_too_large);
-        EXPECT_EQ(Preferences(storage).get_int(is_key_long ? std::string(Preferences::kMaxKeyBytes, 'k') : "255"), 1);
+        EXPECT_EQ(
+            Preferences(storage).get_int(is_key_long ? std::string(Preferences::kMaxKeyBytes, 'k') : "255"),
+            1);
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "preferences.json.damaged-1"));
     }
 }
@@ -143,7 +146,8 @@ TEST_F(PreferencesTest, WritesNoFileThatItsReaderWouldSetAside) {
 // As root, only a thread that has given up its rights meets the permissions of a folder.
 TEST_F(PreferencesTest, DamagedPreferencesThatCannotBeSetAsideAreSaidAtOnce) {
     put_file(dir.path() / "preferences.json", R"({"n":"1", "n":"2"})");
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     {
         const ObeyedPermissions as_any_reader;
         Preferences preferences(storage);
@@ -166,7 +170,7 @@ TEST_F(PreferencesTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
     for (const std::string& damaged :
          {R"({"n":"1)"s, ""s, "[]"s, R"({"n":"1", "x":{}})"s, R"({"n":"1", "n":"1"})"s, R"({"n":1})"s,
           R"({"n":["1", "2"]})"s, R"({"n":null})"s, R"("n")"s, too_many_keys,
-         fmt::format(R"({{"{}":""}})", std::string(Preferences::kMaxKeyBytes + 1, 'k'))}) {
+          fmt::format(R"({{"{}":""}})", std::string(Preferences::kMaxKeyBytes + 1, 'k'))}) {
         put_file(dir.path() / "preferences.json", damaged);
         Preferences preferences(storage);
         preferences.set_int("m", 2);

@@ -4,12 +4,12 @@
 #include "interpreter/state/game_temp.h"
 #include "packer/script.h"
 #include "platform/support/unicode.h"
+#include "support/json_line.h"
 #include "support/pixels.h"
 #include "support/repeated_text.h"
 #include "support/slot_files.h"
 #include "support/sound_level.h"
 #include "support/standard_game.h"
-#include "support/json_line.h"
 
 namespace avg {
 namespace {
