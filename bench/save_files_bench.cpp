@@ -33,7 +33,8 @@ using namespace script;
 
 constexpr std::size_t kFrameBound = SavedGame::kMaxFrameBytes;
 constexpr std::size_t kPreferencesBound = Preferences::kMaxFileBytes;
-constexpr std::size_t kKeptPreferencesBound = Preferences::kMaxKeptBytes;
+// Of a file that is read: written again, it takes a line feed more.
+constexpr std::size_t kKeptPreferencesBound = Preferences::kMaxKeptBytes - 1;
 
 double heap_in_use() {
     const auto heap = mallinfo2();
