@@ -51,13 +51,6 @@ std::string_view cut_to_bytes(std::string_view text, std::size_t max_bytes) {
     return text.substr(0, end);
 }
 
-std::string_view first_characters(std::string_view text, std::size_t count) {
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!utf8::internal::is_trail(text[at]) && count-- == 0) return text.substr(0, at);
-    }
-    return text;
-}
-
 std::string to_lower(std::string_view text) {
     std::string lower;
     lower.reserve(text.size());

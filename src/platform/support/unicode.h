@@ -17,8 +17,6 @@ char32_t next_character(std::string_view text, std::size_t& offset);
 
 // The longest start of a valid text that takes at most `max_bytes` and ends after a whole character.
 std::string_view cut_to_bytes(std::string_view text, std::size_t max_bytes);
-// The first `count` characters of a valid text, or all of it.
-std::string_view first_characters(std::string_view text, std::size_t count);
 
 // Lower-cases every cased letter, of any alphabet, whatever the user's locale.
 std::string to_lower(std::string_view text);
