@@ -18,7 +18,8 @@ namespace avg {
 
 // What the save screen shows of a frame.
 struct SaveHeader {
-    // Of the story name that is kept, cut after a whole character; the save screen cuts it again to what fits.
+    // Of the story name that is kept, cut after a whole character. The save screen cuts it again to what
+    // fits.
     static constexpr std::size_t kMaxStoryNameBytes = 4096;
 
     std::string story_name;
