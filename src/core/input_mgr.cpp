@@ -22,7 +22,7 @@ void InputMgr::change(ButtonChange change) {
 void InputMgr::apply(ButtonChange change) {
     const Vec2 point = change.point;
     if (change.is_down) {
-        _is_press = true;
+        _is_pointer_down = true;
         _mouse = point;
         // A press that begins before any tick has seen the last one end is, to the ticks, the same press.
         if (_vk_repeat_count == 0) {
@@ -31,7 +31,7 @@ void InputMgr::apply(ButtonChange change) {
         }
         if (_gesture_enable) _drag_start = point;
     } else {
-        _is_press = false;
+        _is_pointer_down = false;
         _mouse = kParked;
         _press_swiped = _press_swiped || classify(_press_start, point) != Swipe::None;
         _gesture_kind_tmp = _owner ? Swipe::None : classify(_drag_start, point);
@@ -43,25 +43,34 @@ void InputMgr::catch_up() {
 }
 
 void InputMgr::onMouseMove(Vec2 point) {
-    if (!_is_press || !_waiting.empty()) return;
+    if (!_is_pointer_down || !_waiting.empty()) return;
     _mouse = point;
     _press_swiped = _press_swiped || classify(_press_start, point) != Swipe::None;
 }
 
-void InputMgr::update_status() {
+void InputMgr::begin_tick(bool counts_input) {
+    if (counts_input) {
+        count();
+        return;
+    }
+    // A claim still ends with its press: a finger put down again once such a tick has passed presses anew.
+    if (_carry == Carry::None) catch_up();
+    if (!_is_pointer_down) _owner = nullptr;
+}
+
+void InputMgr::count() {
     _is_tested = false;
     _vk_last_repeat_count = _vk_repeat_count;
     if (_carry == Carry::Due) {
         // Held since, as its release waits, the press is new to this tick.
         _carry = Carry::Shown;
-        _vk_last_repeat_count = MAGIC_COUNT_PRESS;
     } else {
         _carry = Carry::None;
         if (!_waiting.empty()) {
             apply(_waiting.front());
             _waiting.pop_front();
         }
-        _vk_repeat_count = _is_press ? std::min(_vk_repeat_count + 1, MAGIC_COUNT_REPEAT) : 0;
+        _vk_repeat_count = _is_pointer_down ? std::min(_vk_repeat_count + 1, MAGIC_COUNT_REPEAT) : 0;
         // A claim lasts as long as the press that the ticks see, however often the finger was lifted between
         // them.
         if (_vk_repeat_count == 0) _owner = nullptr;
@@ -71,13 +80,8 @@ void InputMgr::update_status() {
     _wheel_delta = std::exchange(_wheel_delta_tmp, 0);
 }
 
-void InputMgr::pass_over_tick() {
+void InputMgr::hand_on_press() {
     if (_vk_repeat_count == MAGIC_COUNT_TRIGGER && !_owner && !_is_tested) _carry = Carry::Due;
-}
-
-void InputMgr::pass_uncounted_tick() {
-    if (_carry == Carry::None) catch_up();
-    if (!_is_press) _owner = nullptr;
 }
 
 void InputMgr::set_gesture_enable(bool enable) {
@@ -90,14 +94,14 @@ void InputMgr::claim(const void* owner) {
 }
 
 bool InputMgr::HitTestRect(const Rect& area) const {
-    if (!_is_press) return false;
+    if (!_is_pointer_down) return false;
     const Vec2 point = HitTestPoint(Ex::OwnerRect);
     return point.x > area.x && point.x < area.x + area.width && point.y > area.y &&
            point.y < area.y + area.height;
 }
 
 bool InputMgr::HitTestRect(const CanvasObject& object) const {
-    return _is_press && object.contains(_mouse);
+    return _is_pointer_down && object.contains(_mouse);
 }
 
 Vec2 InputMgr::HitTestPoint(const CanvasObject& object) const {

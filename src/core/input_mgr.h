@@ -15,20 +15,19 @@ public:
     // While a press is carried over to a later tick, the button's changes wait their turn, one a tick.
     void onMouseDown(Vec2 point) { change({.is_down = true, .point = point}); }
     void onMouseUp(Vec2 point) { change({.is_down = false, .point = point}); }
-    // Follows the pointer while it is pressed; otherwise it stays parked outside the window.
+    // Follows the pointer while it is down; otherwise it stays parked outside the window.
     void onMouseMove(Vec2 point);
     void onWheel(int notches) { _wheel_delta_tmp += notches; }
 
-    // Once a tick, before the module's update: counts the press and latches the swipe and the wheel.
-    void update_status();
+    // Begins every tick, before anything in it asks for input. A tick that counts input turns the button into
+    // its answers for the tick and latches the swipe and the wheel. One that does not, such as a fade's, lets
+    // the button's changes go by uncounted, and ends a claim whose press is up.
+    void begin_tick(bool counts_input);
     // The rest of the tick goes to a request, which takes no input. A press that began in the tick, and that
-    // nothing has claimed and no touch area has tested, begins in the next tick instead, still held there.
-    void pass_over_tick();
+    // nothing has claimed and no touch area has tested, is new in the next tick instead, still held there.
+    void hand_on_press();
     // A story's touch area has tested this tick's press.
     void note_tested() { _is_tested = true; }
-    // In a tick that counts nothing, such as one of a fade, the button's changes are not kept waiting, and a
-    // claim still ends with its press: a finger put down again once such a tick has passed presses anew.
-    void pass_uncounted_tick();
 
     // The first tick of a press that nothing has claimed.
     bool is_trigger() const { return is_trigger_for(nullptr); }
@@ -36,13 +35,14 @@ public:
     bool is_trigger_for(const void* owner) const {
         return _vk_repeat_count == MAGIC_COUNT_TRIGGER && is_free_for(owner);
     }
-    bool is_press() const { return _vk_repeat_count > MAGIC_COUNT_PRESS; }
+    // In every tick of a press, as the ticks count it.
+    bool is_held() const { return _vk_repeat_count > MAGIC_COUNT_PRESS; }
     // The first tick after a press.
-    bool is_release() const { return !is_press() && _vk_last_repeat_count > MAGIC_COUNT_PRESS; }
+    bool is_release() const { return !is_held() && _vk_last_repeat_count > MAGIC_COUNT_PRESS; }
     // The presses so far, each counted in its first tick.
     int presses() const { return _presses; }
     // The press that is held, or that has just ended, went farther from where it began than a swipe has to.
-    bool is_swiping() const { return _press_swiped && (is_press() || is_release()); }
+    bool is_swiping() const { return _press_swiped && (is_held() || is_release()); }
 
     // Up and down name the way a list scrolls, which is against the finger.
     bool is_move_up() const { return _gesture_kind == Swipe::TowardBottom; }
@@ -67,12 +67,13 @@ public:
     // Whether nothing else has claimed the press, if there is one.
     bool is_free_for(const void* owner) const { return !_owner || _owner == owner; }
 
-    bool isPress() const { return _is_press; }
-    // Whether the pointer is pressed strictly inside an area given in design units.
+    // The pointer is down as the ticks are fed, which may be behind the window while changes wait their turn.
+    bool is_pointer_down() const { return _is_pointer_down; }
+    // Whether the pointer is down strictly inside an area given in design units.
     bool HitTestRect(const Rect& area) const;
-    // Whether the pointer is pressed on the object.
+    // Whether the pointer is down on the object.
     bool HitTestRect(const CanvasObject& object) const;
-    // The pointer in the object's own space, pressed or not.
+    // The pointer in the object's own space, down or not.
     Vec2 HitTestPoint(const CanvasObject& object) const;
 
 private:
@@ -93,11 +94,12 @@ private:
 
     static Swipe classify(Vec2 from, Vec2 to);
 
+    void count();
     void change(ButtonChange change);
     void apply(ButtonChange change);
     void catch_up();
 
-    bool _is_press = false;
+    bool _is_pointer_down = false;
     Vec2 _mouse = kParked;
     std::deque<ButtonChange> _waiting;
     Carry _carry = Carry::None;

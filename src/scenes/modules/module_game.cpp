@@ -132,7 +132,7 @@ void ModuleGame::update_inst_req() {
     _update_proc = std::exchange(_old_proc, nullptr);
     // No new press is seen in this tick: one that begins in it is new to the story, the custom screen or the
     // button that it lands on in the next.
-    InputMgr::Instance().pass_over_tick();
+    InputMgr::Instance().hand_on_press();
     // The request had the tick in which a system button took its press.
     if (_update_proc == &ModuleGame::update_normal && _system_buttons->has_press()) serve_system_buttons();
 }
@@ -216,7 +216,7 @@ bool ModuleGame::is_window_open() const {
 bool ModuleGame::hold_for_request(bool was_served) {
     if (!was_served) return false;
     _old_proc = std::exchange(_update_proc, &ModuleGame::update_inst_req);
-    InputMgr::Instance().pass_over_tick();
+    InputMgr::Instance().hand_on_press();
     return true;
 }
 
