@@ -55,7 +55,7 @@ void InputMgr::begin_tick(bool counts_input) {
     }
     // A claim still ends with its press: a finger put down again once such a tick has passed presses anew.
     if (_carry == Carry::None) catch_up();
-    if (!_is_pointer_down) _owner = nullptr;
+    if (!_is_pointer_down) _owner.reset();
 }
 
 void InputMgr::count() {
@@ -73,7 +73,7 @@ void InputMgr::count() {
         _vk_repeat_count = _is_pointer_down ? std::min(_vk_repeat_count + 1, MAGIC_COUNT_REPEAT) : 0;
         // A claim lasts as long as the press that the ticks see, however often the finger was lifted between
         // them.
-        if (_vk_repeat_count == 0) _owner = nullptr;
+        if (_vk_repeat_count == 0) _owner.reset();
         if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) ++_presses;
     }
     _gesture_kind = std::exchange(_gesture_kind_tmp, Swipe::None);
@@ -89,8 +89,8 @@ void InputMgr::set_gesture_enable(bool enable) {
     _gesture_enable = enable;
 }
 
-void InputMgr::claim(const void* owner) {
-    if (is_trigger()) _owner = owner;
+void InputMgr::claim(const PressOwner& owner) {
+    if (is_trigger()) _owner = owner.id();
 }
 
 bool InputMgr::HitTestRect(const Rect& area) const {

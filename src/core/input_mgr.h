@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 
+#include "core/press_owner.h"
 #include "platform/canvas/canvas_object.h"
 #include "platform/support/geometry.h"
 #include "platform/support/singleton.h"
@@ -30,9 +32,9 @@ public:
     void note_tested() { _is_tested = true; }
 
     // The first tick of a press that nothing has claimed.
-    bool is_trigger() const { return is_trigger_for(nullptr); }
+    bool is_trigger() const { return _vk_repeat_count == MAGIC_COUNT_TRIGGER && !_owner; }
     // The first tick of a press that nothing else has claimed.
-    bool is_trigger_for(const void* owner) const {
+    bool is_trigger_for(const PressOwner& owner) const {
         return _vk_repeat_count == MAGIC_COUNT_TRIGGER && is_free_for(owner);
     }
     // In every tick of a press, as the ticks count it.
@@ -62,10 +64,10 @@ public:
     // In the first tick of a press, a button that it lands on can take it. Until its release the press is
     // then that button's alone: nothing else sees it trigger or swipe, and holding it does not turn on fast
     // reading.
-    void claim(const void* owner);
-    bool is_claimed() const { return _owner != nullptr; }
+    void claim(const PressOwner& owner);
+    bool is_claimed() const { return _owner.has_value(); }
     // Whether nothing else has claimed the press, if there is one.
-    bool is_free_for(const void* owner) const { return !_owner || _owner == owner; }
+    bool is_free_for(const PressOwner& owner) const { return !_owner || *_owner == owner.id(); }
 
     // The pointer is down as the ticks are fed, which may be behind the window while changes wait their turn.
     bool is_pointer_down() const { return _is_pointer_down; }
@@ -110,7 +112,7 @@ private:
     int _presses = 0;
     Vec2 _press_start;
     bool _press_swiped = false;
-    const void* _owner = nullptr;  // what has claimed the press; only ever compared
+    std::optional<PressOwner::Id> _owner;  // what has claimed the press
 
     bool _gesture_enable = true;
     Vec2 _drag_start;

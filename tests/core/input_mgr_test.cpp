@@ -85,7 +85,7 @@ TEST(InputMgr, APressThatBeginsInATickThatTakesNoInputBeginsInTheNext) {
     for (const bool is_claimed : {false, true}) {
         input.onMouseDown(kStart);
         input.begin_tick(true);
-        is_claimed ? input.claim(&input) : input.note_tested();
+        is_claimed ? input.claim(PressOwner{}) : input.note_tested();
         input.hand_on_press();
         EXPECT_EQ(count(input, 1), "h");
         input.onMouseUp(kStart);
@@ -94,15 +94,15 @@ TEST(InputMgr, APressThatBeginsInATickThatTakesNoInputBeginsInTheNext) {
 }
 
 TEST(InputMgr, AClaimedPressTriggersOnlyForItsOwnerUntilItsRelease) {
-    const int first = 0;
-    const int second = 0;
+    const PressOwner first;
+    const PressOwner second;
     InputMgr input;
     input.onMouseDown(kStart);
     input.begin_tick(true);
-    input.claim(&first);
-    input.claim(&second);
-    EXPECT_TRUE(input.is_trigger_for(&first));
-    EXPECT_FALSE(input.is_trigger_for(&second));
+    input.claim(first);
+    input.claim(second);
+    EXPECT_TRUE(input.is_trigger_for(first));
+    EXPECT_FALSE(input.is_trigger_for(second));
     EXPECT_FALSE(input.is_trigger());
     EXPECT_TRUE(input.is_held());
     input.begin_tick(true);
@@ -119,7 +119,7 @@ TEST(InputMgr, AClaimedPressTriggersOnlyForItsOwnerUntilItsRelease) {
     input.onMouseDown(kStart);
     input.begin_tick(true);
     input.begin_tick(true);
-    input.claim(&first);  // too late for this press
+    input.claim(first);  // too late for this press
     EXPECT_FALSE(input.is_claimed());
 }
 

@@ -59,25 +59,25 @@ void SpriteButton::set_selecting(bool selecting) {
 }
 
 void SpriteButton::update() {
-    _mouse_on = InputMgr::Instance().is_free_for(this) && is_pressed_on();
-    _tap.update(_mouse_on, this);
+    _mouse_on = InputMgr::Instance().is_free_for(_press_owner) && is_pressed_on();
+    _tap.update(_mouse_on, _press_owner);
     if (show_state() && enter_event) enter_event();
 }
 
 bool SpriteButton::is_clicked() const {
-    return _mouse_on && InputMgr::Instance().is_trigger_for(this);
+    return _mouse_on && InputMgr::Instance().is_trigger_for(_press_owner);
 }
 
 bool SpriteButton::take_click() {
     if (!is_clicked()) return false;
-    InputMgr::Instance().claim(this);
+    InputMgr::Instance().claim(_press_owner);
     return true;
 }
 
 bool SpriteButton::claim_press() {
     InputMgr& input = InputMgr::Instance();
     if (!input.is_trigger() || !is_pressed_on()) return false;
-    input.claim(this);
+    input.claim(_press_owner);
     return true;
 }
 

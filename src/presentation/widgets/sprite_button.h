@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/press_owner.h"
 #include "presentation/widgets/button_images.h"
 #include "presentation/widgets/tap.h"
 #include "presentation/z_sprite.h"
@@ -64,6 +65,7 @@ private:
 
     ButtonImages _images;
     HitTest _hit_test;
+    PressOwner _press_owner;
     ZSprite _sp_back;
     ZSprite _sp_draw;
     bool _mouse_on = false;
