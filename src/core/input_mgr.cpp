@@ -100,10 +100,6 @@ bool InputMgr::HitTestRect(const Rect& area) const {
            point.y < area.y + area.height;
 }
 
-bool InputMgr::HitTestRect(const CanvasObject& object) const {
-    return _is_pointer_down && object.contains(_mouse);
-}
-
 Vec2 InputMgr::HitTestPoint(const CanvasObject& object) const {
     return object.to_local(_mouse).value_or(Vec2{});
 }

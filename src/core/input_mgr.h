@@ -61,7 +61,7 @@ public:
     }
     void set_gesture_enable(bool enable);
 
-    // In the first tick of a press, a button that it lands on can take it. Until its release the press is
+    // In the first tick of a press, a button that it began on can take it. Until its release the press is
     // then that button's alone: nothing else sees it trigger or swipe, and holding it does not turn on fast
     // reading.
     void claim(const PressOwner& owner);
@@ -71,10 +71,14 @@ public:
 
     // The pointer is down as the ticks are fed, which may be behind the window while changes wait their turn.
     bool is_pointer_down() const { return _is_pointer_down; }
+    Vec2 MousePoint() const { return _mouse; }
+    // Where the press of this tick was first read, in its first tick. What a press began on takes it,
+    // wherever the finger has gone by the tick that it is new in.
+    std::optional<Vec2> trigger_point() const {
+        return _vk_repeat_count == MAGIC_COUNT_TRIGGER ? std::optional(_press_start) : std::nullopt;
+    }
     // Whether the pointer is down strictly inside an area given in design units.
     bool HitTestRect(const Rect& area) const;
-    // Whether the pointer is down on the object.
-    bool HitTestRect(const CanvasObject& object) const;
     // The pointer in the object's own space, down or not.
     Vec2 HitTestPoint(const CanvasObject& object) const;
 

@@ -49,6 +49,69 @@ TEST(Presses, ThatBeginInTheTicksOfAStorysRequestsAreEachSeenOnce) {
     }
 }
 
+// Three areas of the story's touch tests, apart from each other.
+constexpr skin::Box kAreaA{100, 100, 120, 120};
+constexpr skin::Box kAreaB{400, 100, 120, 120};
+constexpr skin::Box kAreaC{700, 100, 120, 120};
+
+Cond just_pressed(const skin::Box& area) {
+    return touching(area.x, area.y, area.width, area.height, Touch::JustPressed);
+}
+
+constexpr int kTouchedB = 10;
+constexpr int kTouchedC = 11;
+constexpr int kDone = 12;
+
+// A read of the clock, which raises a request.
+Script read_clock() {
+    return set(9, date_part(DatePart::Second));
+}
+
+struct Slide {
+    std::string_view name;
+    Vec2 from;
+    Vec2 to;
+};
+
+// The press is decided by where it began, whichever tick it is new in: pressed on a button and moved at once
+// onto a touch area, the button takes it.
+TEST(Presses, GoToWhatTheyBeganOnThoughTheFingerMovesAtOnce) {
+    constexpr int kHeld = 5;
+    constexpr int kBadgeTaps = 6;
+    constexpr skin::Box kBadge{100, 400, 60, 60};
+    GameBuilder game = with_system_buttons(standard_game());
+    add_other(game, "badge", kBadge, kPureRed);
+    const Script count = {if_(touching(kAreaA.x, kAreaA.y, kAreaA.width, kAreaA.height), add(kHeld, 1)),
+                          if_(just_pressed(kAreaA), add(kTouched, 1))};
+    TestPlayer player{game.float_button({.x = kBadge.x,
+                                         .y = kBadge.y,
+                                         .element_list = {{.image = "badge"}},
+                                         .event_list = add(kBadgeTaps, 1)})
+                          .story(1, {show_float_buttons(true), loop({read_clock(), count, read_clock()})})};
+    player.run_into_story(3);
+
+    int switched = 0;
+    for (const auto& [name, from, to] :
+         {Slide{"the automatic reading switch", kAutoSwitch.centre(), kAreaA.centre()},
+          Slide{"a floating button", kBadge.centre(), kAreaA.centre()}}) {
+        SCOPED_TRACE(name);
+        for (int press = 0; press < 10; ++press) {
+            const bool was_auto = GameSystem::Instance().auto_;
+            player.tick(press % 4);
+            player.press(from);
+            player.move(to);
+            player.tick(30);
+            player.release(to);
+            player.tick(3);
+            switched += GameSystem::Instance().auto_ != was_auto ? 1 : 0;
+        }
+        EXPECT_EQ(player.variable(kHeld), 0);
+        EXPECT_EQ(player.variable(kTouched), 0);
+    }
+    EXPECT_EQ(switched, 10);
+    EXPECT_EQ(player.variable(kBadgeTaps), 10);
+}
+
 struct Window {
     std::string_view name;
     Script opening;
