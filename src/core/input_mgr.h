@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/press_owner.h"
+#include "core/touch_log.h"
 #include "platform/canvas/canvas_object.h"
 #include "platform/support/geometry.h"
 #include "platform/support/singleton.h"
@@ -15,8 +16,8 @@ namespace avg {
 class InputMgr : public Singleton<InputMgr> {
 public:
     // While a press is carried over to a later tick, the button's changes wait their turn, one a tick.
-    void onMouseDown(Vec2 point) { change({.is_down = true, .point = point}); }
-    void onMouseUp(Vec2 point) { change({.is_down = false, .point = point}); }
+    void onMouseDown(Vec2 point) { change({.is_down = true, .point = point, .read_tick = _tick}); }
+    void onMouseUp(Vec2 point) { change({.is_down = false, .point = point, .read_tick = _tick}); }
     // Follows the pointer while it is down; otherwise it stays parked outside the window.
     void onMouseMove(Vec2 point);
     void onWheel(int notches) { _wheel_delta_tmp += notches; }
@@ -25,11 +26,14 @@ public:
     // its answers for the tick and latches the swipe and the wheel. One that does not, such as a fade's, lets
     // the button's changes go by uncounted, and ends a claim whose press is up.
     void begin_tick(bool counts_input);
-    // The rest of the tick goes to a request, which takes no input. A press that began in the tick, and that
-    // nothing has claimed and no touch area has tested, is new in the next tick instead, still held there.
+    // Nothing looks at input in the rest of this tick, as in the second tick of a story's request: a press
+    // that began in it is new in the next tick instead, still held there.
     void hand_on_press();
-    // A story's touch area has tested this tick's press.
-    void note_tested() { _is_tested = true; }
+    // Something other than a touch area has acted on this tick's press: the story's touch areas see it in
+    // this tick only.
+    void look_at_press();
+    // A menu or a window covers the story: no press so far, nor one of this tick, is for its touch areas.
+    void cover_story() { _touch_log.clear(); }
 
     // The first tick of a press that nothing has claimed.
     bool is_trigger() const { return _vk_repeat_count == MAGIC_COUNT_TRIGGER && !_owner; }
@@ -62,8 +66,8 @@ public:
     void set_gesture_enable(bool enable);
 
     // In the first tick of a press, a button that it began on can take it. Until its release the press is
-    // then that button's alone: nothing else sees it trigger or swipe, and holding it does not turn on fast
-    // reading.
+    // then that button's alone: nothing else sees it trigger or swipe, no touch area sees it, and holding it
+    // does not turn on fast reading.
     void claim(const PressOwner& owner);
     bool is_claimed() const { return _owner.has_value(); }
     // Whether nothing else has claimed the press, if there is one.
@@ -77,6 +81,9 @@ public:
     std::optional<Vec2> trigger_point() const {
         return _vk_repeat_count == MAGIC_COUNT_TRIGGER ? std::optional(_press_start) : std::nullopt;
     }
+
+    // A story's touch test of an area that lies at `rect`, in design units.
+    TouchAnswer touch(const TouchArea& area, const Rect& rect);
     // Whether the pointer is down strictly inside an area given in design units.
     bool HitTestRect(const Rect& area) const;
     // The pointer in the object's own space, down or not.
@@ -87,6 +94,7 @@ private:
     struct ButtonChange {
         bool is_down;
         Vec2 point;
+        int read_tick;
     };
     // Of a press that began in a tick that took no input.
     enum class Carry { None, Due, Shown };
@@ -95,28 +103,33 @@ private:
     static constexpr int MAGIC_COUNT_TRIGGER = 1;
     static constexpr int MAGIC_COUNT_REPEAT = 2;
     static constexpr Vec2 kParked{-500, 0};
-    // Far more than a finger makes while a press is carried over. Past it, the ticks catch up at once.
+    // Far more than a finger makes while a press is carried over. Past it, the oldest tap that waits goes.
     static constexpr std::size_t kMaxWaiting = 16;
 
     static Swipe classify(Vec2 from, Vec2 to);
+    // In design units.
+    Vec2 design_point(Vec2 point) const;
 
     void count();
     void change(ButtonChange change);
     void apply(ButtonChange change);
+    void drop_stale_taps();
     void catch_up();
 
+    int _tick = 0;
     bool _is_pointer_down = false;
     Vec2 _mouse = kParked;
     std::deque<ButtonChange> _waiting;
     Carry _carry = Carry::None;
-    bool _is_tested = false;  // by a touch area in this tick
 
     int _vk_repeat_count = 0;
     int _vk_last_repeat_count = 0;
     int _presses = 0;
     Vec2 _press_start;
+    int _press_read_tick = 0;
     bool _press_swiped = false;
     std::optional<PressOwner::Id> _owner;  // what has claimed the press
+    TouchLog _touch_log;
 
     bool _gesture_enable = true;
     Vec2 _drag_start;

@@ -81,16 +81,30 @@ TEST(InputMgr, APressThatBeginsInATickThatTakesNoInputBeginsInTheNext) {
     EXPECT_EQ(count(input, 5), "T.T..");
     EXPECT_EQ(input.presses(), 3);
 
-    // A press that a touch area has tested, or that a button has claimed, is not carried over.
-    for (const bool is_claimed : {false, true}) {
+    // A press that a button has claimed is not carried over.
+    input.onMouseDown(kStart);
+    input.begin_tick(true);
+    input.claim(PressOwner{});
+    input.hand_on_press();
+    EXPECT_EQ(count(input, 1), "h");
+    input.onMouseUp(kStart);
+    EXPECT_EQ(count(input, 1), ".");
+}
+
+// Taps far faster than the ticks take them wait their turn, and only the oldest of those that wait gives way
+// to each that comes past the sixteenth change.
+TEST(InputMgr, TapsThatWaitGiveWayOneAtATime) {
+    InputMgr input;
+    input.onMouseDown(kStart);
+    input.begin_tick(true);
+    input.hand_on_press();
+    input.onMouseUp(kStart);
+    for (int tap = 0; tap < 12; ++tap) {
         input.onMouseDown(kStart);
-        input.begin_tick(true);
-        is_claimed ? input.claim(PressOwner{}) : input.note_tested();
-        input.hand_on_press();
-        EXPECT_EQ(count(input, 1), "h");
         input.onMouseUp(kStart);
-        EXPECT_EQ(count(input, 1), ".");
     }
+    EXPECT_EQ(count(input, 20), "T.T.T.T.T.T.T.T.....");
+    EXPECT_EQ(input.presses(), 8);
 }
 
 TEST(InputMgr, AClaimedPressTriggersOnlyForItsOwnerUntilItsRelease) {

@@ -67,6 +67,137 @@ Script read_clock() {
     return set(9, date_part(DatePart::Second));
 }
 
+// Each row is a loop of a story that tests A and B, each counting the presses that are new to it, and tests
+// C, which no tap lands on.
+struct Round {
+    std::string_view name;
+    Script body;
+    bool is_called = false;
+};
+
+std::vector<Round> rounds() {
+    const Script count_a = if_(just_pressed(kAreaA), add(kTouched, 1));
+    const Script count_b = if_(just_pressed(kAreaB), add(kTouchedB, 1));
+    const Script count_c = if_(just_pressed(kAreaC), add(kTouchedC, 1));
+    const Script end_test = if_(var(kDone) == 1, break_loop());
+    const Script read_a_read_b = {read_clock(), count_a, read_clock(), count_b, end_test};
+    return {
+        {"read; A; B", {read_clock(), count_a, count_b, end_test}},
+        {"read; A; read; B", read_a_read_b},
+        {"read; C; B; read; A", {read_clock(), count_c, count_b, read_clock(), count_a, end_test}},
+        {"read; read; A; read; B", {read_clock(), read_clock(), count_a, read_clock(), count_b, end_test}},
+        {"read; A; read; B, called", read_a_read_b, true},
+        {"A; wait; B; wait", {count_a, wait(1), count_b, wait(1), end_test}},
+    };
+}
+
+// However many requests the round makes, and wherever in it the area is tested, each tap is new to the area
+// that it lands on once, and to no other.
+TEST(Presses, ThatLandOnAnAreaAreEachNewToItOnceWhateverTheRound) {
+    for (const auto& [name, body, is_called] : rounds()) {
+        for (const skin::Box& tapped : {kAreaA, kAreaB}) {
+            SCOPED_TRACE(testing::Message() << name << ", on " << (tapped.x == kAreaA.x ? "A" : "B"));
+            GameBuilder game = standard_game();
+            game.story(1, is_called ? Script{call(2)} : loop(body)).story(2, loop(body));
+            TestPlayer player{game};
+            player.run_into_story(3);
+
+            // 19 ticks apart, the taps fall in every phase of each round.
+            for (int tap = 0; tap < 20; ++tap) {
+                player.tap(tapped.centre());
+                player.tick(17);
+            }
+            EXPECT_EQ(player.variable(kTouched), tapped.x == kAreaA.x ? 20 : 0);
+            EXPECT_EQ(player.variable(kTouchedB), tapped.x == kAreaB.x ? 20 : 0);
+            EXPECT_EQ(player.variable(kTouchedC), 0);
+        }
+    }
+}
+
+// Every test of an area in a tick gives the same answer, and one that held a tap it did not see at once sees
+// it held, though the tap has ended by then.
+TEST(Presses, AreSeenAlikeByEveryTestOfTheAreaInATick) {
+    constexpr int kHeld = 5;
+    const Script count_a = if_(just_pressed(kAreaA), add(kTouched, 1));
+    const Script held_b =
+        if_(touching(kAreaB.x, kAreaB.y, kAreaB.width, kAreaB.height), add(kHeld, 1), set(kHeld + 1, 1));
+    TestPlayer player{standard_game().story(1, loop({read_clock(), count_a, read_clock(), held_b, held_b,
+                                                     if_(just_pressed(kAreaB), add(kAnswer, 1)), held_b}))};
+    player.run_into_story(3);
+    for (int tap = 0; tap < 10; ++tap) {
+        player.tap(kAreaB.centre());
+        player.tick(17);
+    }
+    // Three tests of B in each tick that sees a tap, and every tap is seen.
+    EXPECT_EQ(player.variable(kAnswer), 10);
+    EXPECT_EQ(player.variable(kHeld) % 3, 0);
+    EXPECT_GE(player.variable(kHeld), 30);
+}
+
+// Four reads make a round of eight ticks, in which a tap is new to an area once. Taps that come faster wait
+// in order, and each goes before it has waited half a second, so that the story does nothing for them after
+// that.
+TEST(Presses, ThatComeFasterThanTheRoundGoOnceTheyHaveWaitedHalfASecond) {
+    constexpr int kRing = 4;
+    GameBuilder game = standard_game();
+    add_other(game, "bell", kAreaC, kPureRed);
+    TestPlayer player{
+        game.float_button({.x = kAreaC.x,
+                           .y = kAreaC.y,
+                           .element_list = {{.image = "bell"}},
+                           .event_list = add(kRing, 1)})
+            .story(1, {show_float_buttons(true),
+                       loop({read_clock(), read_clock(), if_(just_pressed(kAreaA), add(kTouched, 1)),
+                             read_clock(), read_clock()})})};
+    player.run_into_story(3);
+
+    for (const skin::Box& tapped : {kAreaA, kAreaC}) {
+        SCOPED_TRACE(tapped.x);
+        const int before = player.variable(kTouched) + player.variable(kRing);
+        std::vector<int> counted;
+        for (int tap = 0; tap < 40; ++tap) {
+            // A click, down and up at once, 12 a second.
+            player.press(tapped.centre());
+            player.release(tapped.centre());
+            player.tick(5);
+            counted.push_back(player.variable(kTouched) + player.variable(kRing) - before);
+        }
+        // As long after the last tap as a tap may wait, which is less than half a second.
+        player.tick(TouchLog::kPatienceTicks - 5);
+        const int acted_on = player.variable(kTouched) + player.variable(kRing) - before;
+        player.tick(120);
+        EXPECT_EQ(player.variable(kTouched) + player.variable(kRing) - before, acted_on);
+        // None of the taps goes in a heap: the count never stands still for long.
+        for (std::size_t tap = 4; tap < counted.size(); ++tap) EXPECT_GT(counted[tap], counted[tap - 4]);
+        EXPECT_GE(acted_on, 24);
+    }
+}
+
+// A press while a message showed, or one that came before a window closed, was not the story's to wait for: a
+// touch area that the story tests after that does not see it.
+TEST(Presses, ThatSomethingElseActedOnAreNotNewToTheStoryLater) {
+    const Script count = loop({if_(touching_anywhere(Touch::JustPressed), add(kTouched, 1)), wait(1)});
+    for (const bool is_message : {true, false}) {
+        SCOPED_TRACE(is_message ? "a message" : "the text log");
+        TestPlayer player{standard_game().story(
+            1, {say("hi"), is_message ? wait(3) : menu(Constant::MENUID_PLAYBACK), count})};
+        player.play_until_message("hi");
+        if (is_message) {
+            player.dismiss_message();
+        } else {
+            player.dismiss_message();
+            ASSERT_EQ(player.pixel(kBare), kTextLogColor);
+            // A swipe to the left closes the log as the finger lifts.
+            player.drag({700, 300}, {300, 300});
+        }
+        player.tick(10);
+        EXPECT_EQ(player.variable(kTouched), 0);
+        player.tap(kBare);
+        player.tick(2);
+        EXPECT_EQ(player.variable(kTouched), 1);
+    }
+}
+
 struct Slide {
     std::string_view name;
     Vec2 from;
@@ -74,7 +205,7 @@ struct Slide {
 };
 
 // The press is decided by where it began, whichever tick it is new in: pressed on a button and moved at once
-// onto a touch area, the button takes it.
+// onto a touch area, the button takes it, and the other way round the area does.
 TEST(Presses, GoToWhatTheyBeganOnThoughTheFingerMovesAtOnce) {
     constexpr int kHeld = 5;
     constexpr int kBadgeTaps = 6;
@@ -109,6 +240,20 @@ TEST(Presses, GoToWhatTheyBeganOnThoughTheFingerMovesAtOnce) {
         EXPECT_EQ(player.variable(kTouched), 0);
     }
     EXPECT_EQ(switched, 10);
+    EXPECT_EQ(player.variable(kBadgeTaps), 10);
+
+    for (const Vec2 onto : {kAutoSwitch.centre(), kBadge.centre()}) {
+        for (int press = 0; press < 10; ++press) {
+            player.tick(press % 4);
+            player.press(kAreaA.centre());
+            player.move(onto);
+            player.tick(3);
+            player.release(onto);
+            player.tick(3);
+        }
+    }
+    EXPECT_EQ(player.variable(kTouched), 20);
+    EXPECT_FALSE(GameSystem::Instance().auto_);
     EXPECT_EQ(player.variable(kBadgeTaps), 10);
 }
 
