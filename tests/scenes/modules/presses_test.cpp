@@ -1,3 +1,4 @@
+#include "core/modules/module_list.h"
 #include "scenes/screens.h"
 #include "support/pixels.h"
 
@@ -343,6 +344,38 @@ TEST(Presses, AfterOneThatAButtonTookAreTheStorysAgainThoughItEndedInAFade) {
         EXPECT_NE(player.message(), "first");
         player.release(kBare);
     }
+}
+
+// The tick that switches modules counts nothing, and a claim ends there with its press: a finger lifted in it
+// and put down again at once presses for the story.
+TEST(Presses, AfterOneThatAButtonTookAreTheStorysAgainThoughItEndedInAModuleSwitch) {
+    TestPlayer player{titled_game().story(1, {say("first"), say("second"), say("third")})};
+    player.run_to_title();
+    player.press(kTitleNewGame.centre());
+    player.run_until([] { return ModuleMgr::Instance().is_changing() && !TestPlayer::is_held(); });
+    ASSERT_EQ(player.module(), ModuleList::EModuleTitle);
+
+    player.release(kTitleNewGame.centre());
+    player.tick();
+    ASSERT_EQ(player.module(), ModuleList::EModuleGame);
+    player.press(kBare);
+    player.tick(150);
+    EXPECT_NE(player.message(), "first");
+    player.release(kBare);
+}
+
+// Taken by the settings' button, the press goes with it to the title and into the next game, where it reads
+// nothing fast however long it is held.
+TEST(Presses, ThatTheSettingsReturnToTheTitleTakesStayItsOwn) {
+    constexpr int kOpened = 3;
+    TestPlayer player{standard_game().story(
+        1, {if_(global(kOpened) == 0, {set(global(kOpened), 1), menu(Constant::MENUID_SETTING)}),
+            say("first"), say("second")})};
+    player.run_into_story(10);
+
+    hold_on(player, kToTitle.centre(), 250);
+    ASSERT_EQ(player.module(), ModuleList::EModuleGame);
+    EXPECT_EQ(player.message(), "first");
 }
 
 TEST(Presses, ThatAMenuEntryTakesSwipeNothing) {
