@@ -29,8 +29,8 @@ public:
     // Nothing looks at input in the rest of this tick, as in the second tick of a story's request: a press
     // that began in it is new in the next tick instead, still held there.
     void hand_on_press();
-    // Something other than a touch area has acted on this tick's press: the story's touch areas see it in
-    // this tick only.
+    // This tick's press is for something other than the story's touch areas, such as a message that shows:
+    // they see it in this tick only.
     void look_at_press();
     // A menu or a window covers the story: no press so far, nor one of this tick, is for its touch areas.
     void cover_story() { _touch_log.clear(); }
