@@ -17,6 +17,13 @@ Cond touching_anywhere(Touch touch) {
     return touching(0, 0, 960, 540, touch);
 }
 
+// A floating button over the box, which counts its taps in the variable.
+GameBuilder& add_counting_button(GameBuilder& game, const skin::Box& box, int taps) {
+    add_other(game, "badge", box, kPureRed);
+    return game.float_button(
+        {.x = box.x, .y = box.y, .element_list = {{.image = "badge"}}, .event_list = add(taps, 1)});
+}
+
 // A story that reads the clock gives the rest of the tick and the next to each read, here in a story that it
 // calls.
 TEST(Presses, ThatBeginInTheTicksOfAStorysRequestsAreEachSeenOnce) {
@@ -28,12 +35,8 @@ TEST(Presses, ThatBeginInTheTicksOfAStorysRequestsAreEachSeenOnce) {
         for (int offset = 0; offset < 4; ++offset) {
             SCOPED_TRACE(testing::Message() << clocks << " clocks, " << offset);
             GameBuilder game = standard_game();
-            add_other(game, "badge", kBadge, kPureRed);
             TestPlayer player{
-                game.float_button({.x = kBadge.x,
-                                   .y = kBadge.y,
-                                   .element_list = {{.image = "badge"}},
-                                   .event_list = add(kBadgeTaps, 1)})
+                add_counting_button(game, kBadge, kBadgeTaps)
                     .story(1, {show_float_buttons(true), call(2)})
                     .story(2, loop({reads, if_(touching_anywhere(Touch::JustPressed), add(kTouched, 1))}))};
             player.run_into_story(2);
@@ -141,12 +144,8 @@ TEST(Presses, AreSeenAlikeByEveryTestOfTheAreaInATick) {
 TEST(Presses, ThatComeFasterThanTheRoundGoOnceTheyHaveWaitedHalfASecond) {
     constexpr int kRing = 4;
     GameBuilder game = standard_game();
-    add_other(game, "bell", kAreaC, kPureRed);
     TestPlayer player{
-        game.float_button({.x = kAreaC.x,
-                           .y = kAreaC.y,
-                           .element_list = {{.image = "bell"}},
-                           .event_list = add(kRing, 1)})
+        add_counting_button(game, kAreaC, kRing)
             .story(1, {show_float_buttons(true),
                        loop({read_clock(), read_clock(), if_(just_pressed(kAreaA), add(kTouched, 1)),
                              read_clock(), read_clock()})})};
@@ -212,13 +211,9 @@ TEST(Presses, GoToWhatTheyBeganOnThoughTheFingerMovesAtOnce) {
     constexpr int kBadgeTaps = 6;
     constexpr skin::Box kBadge{100, 400, 60, 60};
     GameBuilder game = with_system_buttons(standard_game());
-    add_other(game, "badge", kBadge, kPureRed);
     const Script count = {if_(touching(kAreaA.x, kAreaA.y, kAreaA.width, kAreaA.height), add(kHeld, 1)),
                           if_(just_pressed(kAreaA), add(kTouched, 1))};
-    TestPlayer player{game.float_button({.x = kBadge.x,
-                                         .y = kBadge.y,
-                                         .element_list = {{.image = "badge"}},
-                                         .event_list = add(kBadgeTaps, 1)})
+    TestPlayer player{add_counting_button(game, kBadge, kBadgeTaps)
                           .story(1, {show_float_buttons(true), loop({read_clock(), count, read_clock()})})};
     player.run_into_story(3);
 
