@@ -32,7 +32,8 @@ public:
     // This tick's press is for something other than the story's touch areas, such as a message that shows:
     // they see it in this tick only.
     void look_at_press();
-    // A menu or a window covers the story: no press so far, nor one of this tick, is for its touch areas.
+    // A menu, a window or a custom screen covers the story, or goes: no press so far, nor one of this tick,
+    // is for the touch areas of what comes next.
     void cover_story() { _touch_log.clear(); }
 
     // The first tick of a press that nothing has claimed.

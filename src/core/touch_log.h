@@ -21,13 +21,14 @@ struct TouchArea {
 
 // What every touch test of an area answers within one tick.
 struct TouchAnswer {
-    bool is_new = false;  // a press that began inside it is new to it
-    bool is_held =
-        false;  // it is pressed inside, or a press began and ended inside while it was not looked at
+    // A press that began inside the area is new to it.
+    bool is_new = false;
+    // The area is pressed, or a press began and ended inside it while it was not tested.
+    bool is_held = false;
 };
 
 // The presses as the story's touch tests see them. A press is new to an area that it began in, in the first
-// tick after its beginning in which the area is tested, however many ticks the story's requests take
+// tick from the one that counts it in which the area is tested, however many ticks the story's requests take
 // meanwhile; and never again. Presses wait their turn in order, each for less than half a second.
 class TouchLog {
 public:
@@ -44,7 +45,7 @@ public:
     void show_again(int serial);
     // A button has claimed it: it is none of the story's.
     void take(int serial);
-    // Something has acted on it: the story's areas see it only in the tick that counts it first.
+    // It is for something else, such as a message: the story's areas see it only in the tick that counts it.
     void look_at(int serial);
     // None of the presses so far is the story's.
     void clear() { _presses.clear(); }

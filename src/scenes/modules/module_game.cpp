@@ -298,11 +298,14 @@ void ModuleGame::open_custom_ui(int menu_id) {
         return_to_story();
         return;
     }
+    // The story's presses are not the screen's, nor the screen's the story's once it closes.
+    InputMgr::Instance().cover_story();
     _win_custom_ui.emplace(menu_id, *definition);
     _update_proc = &ModuleGame::update_custom_ui;
 }
 
 void ModuleGame::close_custom_ui() {
+    InputMgr::Instance().cover_story();
     _win_custom_ui.reset();
     GameTemp::Instance().call_menu_id = GameTemp::kNoMenuRequest;
     return_to_story();

@@ -24,6 +24,11 @@ GameBuilder& add_counting_button(GameBuilder& game, const skin::Box& box, int ta
         {.x = box.x, .y = box.y, .element_list = {{.image = "badge"}}, .event_list = add(taps, 1)});
 }
 
+// With a custom screen 0, whose one button goes back to the story.
+GameBuilder game_with(const Script& story) {
+    return standard_game().custom_screen({.controls = {{.click_events = back_to_game()}}}).story(1, story);
+}
+
 // A story that reads the clock gives the rest of the tick and the next to each read, here in a story that it
 // calls.
 TEST(Presses, ThatBeginInTheTicksOfAStorysRequestsAreEachSeenOnce) {
@@ -173,22 +178,25 @@ TEST(Presses, ThatComeFasterThanTheRoundGoOnceTheyHaveWaitedHalfASecond) {
     }
 }
 
-// A press while a message showed, or one that came before a window closed, was not the story's to wait for: a
-// touch area that the story tests after that does not see it.
+// A press while a message showed, or one that came before a window or a custom screen closed, was not the
+// story's to wait for: a touch area that the story tests after that does not see it.
 TEST(Presses, ThatSomethingElseActedOnAreNotNewToTheStoryLater) {
     const Script count = loop({if_(touching_anywhere(Touch::JustPressed), add(kTouched, 1)), wait(1)});
-    for (const bool is_message : {true, false}) {
-        SCOPED_TRACE(is_message ? "a message" : "the text log");
-        TestPlayer player{standard_game().story(
-            1, {say("hi"), is_message ? wait(3) : menu(Constant::MENUID_PLAYBACK), count})};
+    for (const std::string_view opening : {"a message", "the text log", "a custom screen"}) {
+        SCOPED_TRACE(opening);
+        const Script opens = opening == "a message"      ? wait(3)
+                             : opening == "the text log" ? menu(Constant::MENUID_PLAYBACK)
+                                                         : menu(0);
+        TestPlayer player{game_with({say("hi"), opens, count})};
         player.play_until_message("hi");
-        if (is_message) {
-            player.dismiss_message();
-        } else {
-            player.dismiss_message();
+        player.dismiss_message();
+        if (opening == "the text log") {
             ASSERT_EQ(player.pixel(kBare), kTextLogColor);
             // A swipe to the left closes the log as the finger lifts.
             player.drag({700, 300}, {300, 300});
+        } else if (opening == "a custom screen") {
+            player.tap(kBare);
+            player.tap(kChoiceButton.centre());
         }
         player.tick(10);
         EXPECT_EQ(player.variable(kTouched), 0);
@@ -266,10 +274,6 @@ std::vector<Window> windows() {
         {"the game menu's back entry", menu(Constant::MENUID_GAMEMENU), kMenuBack.centre()},
         {"the settings' close button", menu(Constant::MENUID_SETTING), kClose.centre()},
     };
-}
-
-GameBuilder game_with(const Script& story) {
-    return standard_game().custom_screen({.controls = {{.click_events = back_to_game()}}}).story(1, story);
 }
 
 // Pressed on a window, held until the window has closed, and let go.
