@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 
 namespace avg {
 
@@ -22,9 +21,6 @@ std::size_t TouchLog::AreaHash::operator()(const TouchArea& area) const {
 void TouchLog::begin_tick(int tick) {
     _tick = tick;
     while (!_presses.empty() && _tick - _presses.front().read_tick >= kPatienceTicks) _presses.pop_front();
-    // An area that has seen none of the presses still waiting is as one that has seen none at all.
-    const int first_waiting = _presses.empty() ? std::numeric_limits<int>::max() : _presses.front().serial;
-    std::erase_if(_sights, [&](const auto& entry) { return entry.second.last_seen < first_waiting; });
 }
 
 void TouchLog::begin(int serial, Vec2 start, int read_tick) {

@@ -79,6 +79,7 @@ private:
 
     int _tick = 0;
     std::deque<Press> _presses;
+    // One for each area that the game's events name, which are never more than the game holds.
     std::unordered_map<TouchArea, Sight, AreaHash> _sights;
 };
 
