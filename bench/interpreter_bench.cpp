@@ -44,6 +44,29 @@ void ThousandGlobalVariables(benchmark::State& state) {
 }
 BENCHMARK(ThousandGlobalVariables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A round that tests many areas of its own, while the finger taps all over them, every other tick a change.
+void TouchTestsOfManyAreas(benchmark::State& state) {
+    const int areas = static_cast<int>(state.range(0));
+    Script tests;
+    for (int area = 0; area < areas; ++area) {
+        tests += if_(touching(area % 40 * 24, area / 40 % 22 * 24, 30, 30, Touch::JustPressed), add(0, 1));
+    }
+    TestPlayer player{GameBuilder{}.story(1, loop({tests, script::wait(1)}))};
+    player.run_to_story();
+
+    int tick = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const Vec2 point{static_cast<float>(tick * 37 % 960), static_cast<float>(tick * 53 % 528)};
+        tick % 2 == 0 ? player.press(point) : player.release(point);
+        ++tick;
+        player.tick();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * areas);
+    state.counters["new_presses"] = {static_cast<double>(player.variable(0)),
+                                     benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(TouchTestsOfManyAreas)->Arg(10)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 }  // namespace avg

@@ -10,11 +10,13 @@ namespace avg {
 
 void InputMgr::change(ButtonChange change) {
     if (_carry != Carry::None || !_waiting.empty()) {
-        if (_waiting.size() < kMaxWaiting) {
-            _waiting.push_back(change);
-            return;
+        if (_waiting.size() >= kMaxWaiting) {
+            // The oldest whole tap gives way, and what follows keeps its order.
+            const auto down = std::ranges::find(_waiting, true, &ButtonChange::is_down);
+            if (down != _waiting.end() && down + 1 != _waiting.end()) _waiting.erase(down, down + 2);
         }
-        catch_up();
+        _waiting.push_back(change);
+        return;
     }
     apply(change);
 }
@@ -22,19 +24,29 @@ void InputMgr::change(ButtonChange change) {
 void InputMgr::apply(ButtonChange change) {
     const Vec2 point = change.point;
     if (change.is_down) {
-        _is_press = true;
+        _is_pointer_down = true;
         _mouse = point;
         // A press that begins before any tick has seen the last one end is, to the ticks, the same press.
         if (_vk_repeat_count == 0) {
             _press_start = point;
+            _press_read_tick = change.read_tick;
             _press_swiped = false;
         }
         if (_gesture_enable) _drag_start = point;
     } else {
-        _is_press = false;
+        _is_pointer_down = false;
         _mouse = kParked;
         _press_swiped = _press_swiped || classify(_press_start, point) != Swipe::None;
         _gesture_kind_tmp = _owner ? Swipe::None : classify(_drag_start, point);
+        _touch_log.end(_presses, design_point(point));
+    }
+}
+
+// A tap that has waited longer than a touch area would wait for it is not acted on any more.
+void InputMgr::drop_stale_taps() {
+    while (_waiting.size() >= 2 && _waiting.front().is_down &&
+           _tick - _waiting.front().read_tick >= TouchLog::kPatienceTicks) {
+        _waiting.erase(_waiting.begin(), _waiting.begin() + 2);
     }
 }
 
@@ -43,41 +55,54 @@ void InputMgr::catch_up() {
 }
 
 void InputMgr::onMouseMove(Vec2 point) {
-    if (!_is_press || !_waiting.empty()) return;
+    if (!_is_pointer_down || !_waiting.empty()) return;
     _mouse = point;
     _press_swiped = _press_swiped || classify(_press_start, point) != Swipe::None;
 }
 
-void InputMgr::update_status() {
-    _is_tested = false;
+void InputMgr::begin_tick(bool counts_input) {
+    _touch_log.begin_tick(++_tick);
+    if (counts_input) {
+        count();
+        return;
+    }
+    // A claim still ends with its press: a finger put down again once such a tick has passed presses anew.
+    if (_carry == Carry::None) catch_up();
+    if (!_is_pointer_down) _owner.reset();
+}
+
+void InputMgr::count() {
     _vk_last_repeat_count = _vk_repeat_count;
     if (_carry == Carry::Due) {
         // Held since, as its release waits, the press is new to this tick.
         _carry = Carry::Shown;
-        _vk_last_repeat_count = MAGIC_COUNT_PRESS;
+        _touch_log.show_again(_presses);
     } else {
         _carry = Carry::None;
+        drop_stale_taps();
         if (!_waiting.empty()) {
             apply(_waiting.front());
             _waiting.pop_front();
         }
-        _vk_repeat_count = _is_press ? std::min(_vk_repeat_count + 1, MAGIC_COUNT_REPEAT) : 0;
+        _vk_repeat_count = _is_pointer_down ? std::min(_vk_repeat_count + 1, MAGIC_COUNT_REPEAT) : 0;
         // A claim lasts as long as the press that the ticks see, however often the finger was lifted between
         // them.
-        if (_vk_repeat_count == 0) _owner = nullptr;
-        if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) ++_presses;
+        if (_vk_repeat_count == 0) _owner.reset();
+        if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) {
+            ++_presses;
+            _touch_log.begin(_presses, design_point(_press_start), _press_read_tick);
+        }
     }
     _gesture_kind = std::exchange(_gesture_kind_tmp, Swipe::None);
     _wheel_delta = std::exchange(_wheel_delta_tmp, 0);
 }
 
-void InputMgr::pass_over_tick() {
-    if (_vk_repeat_count == MAGIC_COUNT_TRIGGER && !_owner && !_is_tested) _carry = Carry::Due;
+void InputMgr::hand_on_press() {
+    if (is_trigger()) _carry = Carry::Due;
 }
 
-void InputMgr::pass_uncounted_tick() {
-    if (_carry == Carry::None) catch_up();
-    if (!_is_press) _owner = nullptr;
+void InputMgr::look_at_press() {
+    if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) _touch_log.look_at(_presses);
 }
 
 void InputMgr::set_gesture_enable(bool enable) {
@@ -85,23 +110,26 @@ void InputMgr::set_gesture_enable(bool enable) {
     _gesture_enable = enable;
 }
 
-void InputMgr::claim(const void* owner) {
-    if (is_trigger()) _owner = owner;
+void InputMgr::claim(const PressOwner& owner) {
+    if (!is_trigger()) return;
+    _owner = owner.id();
+    _touch_log.take(_presses);
+}
+
+TouchAnswer InputMgr::touch(const TouchArea& area, const Rect& rect) {
+    return _touch_log.see(area, rect, !is_claimed() && HitTestRect(rect));
 }
 
 bool InputMgr::HitTestRect(const Rect& area) const {
-    if (!_is_press) return false;
-    const Vec2 point = HitTestPoint(Ex::OwnerRect);
-    return point.x > area.x && point.x < area.x + area.width && point.y > area.y &&
-           point.y < area.y + area.height;
-}
-
-bool InputMgr::HitTestRect(const CanvasObject& object) const {
-    return _is_press && object.contains(_mouse);
+    return _is_pointer_down && TouchLog::lies_in(design_point(_mouse), area);
 }
 
 Vec2 InputMgr::HitTestPoint(const CanvasObject& object) const {
     return object.to_local(_mouse).value_or(Vec2{});
+}
+
+Vec2 InputMgr::design_point(Vec2 point) const {
+    return Ex::OwnerRect.to_local(point).value_or(Vec2{});
 }
 
 InputMgr::Swipe InputMgr::classify(Vec2 from, Vec2 to) {

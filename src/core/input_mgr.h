@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 
+#include "core/press_owner.h"
+#include "core/touch_log.h"
 #include "platform/canvas/canvas_object.h"
 #include "platform/support/geometry.h"
 #include "platform/support/singleton.h"
@@ -13,36 +16,40 @@ namespace avg {
 class InputMgr : public Singleton<InputMgr> {
 public:
     // While a press is carried over to a later tick, the button's changes wait their turn, one a tick.
-    void onMouseDown(Vec2 point) { change({.is_down = true, .point = point}); }
-    void onMouseUp(Vec2 point) { change({.is_down = false, .point = point}); }
-    // Follows the pointer while it is pressed; otherwise it stays parked outside the window.
+    void onMouseDown(Vec2 point) { change({.is_down = true, .point = point, .read_tick = _tick}); }
+    void onMouseUp(Vec2 point) { change({.is_down = false, .point = point, .read_tick = _tick}); }
+    // Follows the pointer while it is down; otherwise it stays parked outside the window.
     void onMouseMove(Vec2 point);
     void onWheel(int notches) { _wheel_delta_tmp += notches; }
 
-    // Once a tick, before the module's update: counts the press and latches the swipe and the wheel.
-    void update_status();
-    // The rest of the tick goes to a request, which takes no input. A press that began in the tick, and that
-    // nothing has claimed and no touch area has tested, begins in the next tick instead, still held there.
-    void pass_over_tick();
-    // A story's touch area has tested this tick's press.
-    void note_tested() { _is_tested = true; }
-    // In a tick that counts nothing, such as one of a fade, the button's changes are not kept waiting, and a
-    // claim still ends with its press: a finger put down again once such a tick has passed presses anew.
-    void pass_uncounted_tick();
+    // Begins every tick, before anything in it asks for input. A tick that counts input turns the button into
+    // its answers for the tick and latches the swipe and the wheel. One that does not, such as a fade's, lets
+    // the button's changes go by uncounted, and ends a claim whose press is up.
+    void begin_tick(bool counts_input);
+    // Nothing looks at input in the rest of this tick, as in the second tick of a story's request: a press
+    // that began in it is new in the next tick instead, still held there.
+    void hand_on_press();
+    // This tick's press is for something other than the story's touch areas, such as a message that shows:
+    // they see it in this tick only.
+    void look_at_press();
+    // A menu, a window or a custom screen covers the story, or goes: no press so far, nor one of this tick,
+    // is for the touch areas of what comes next.
+    void cover_story() { _touch_log.clear(); }
 
     // The first tick of a press that nothing has claimed.
-    bool is_trigger() const { return is_trigger_for(nullptr); }
+    bool is_trigger() const { return _vk_repeat_count == MAGIC_COUNT_TRIGGER && !_owner; }
     // The first tick of a press that nothing else has claimed.
-    bool is_trigger_for(const void* owner) const {
+    bool is_trigger_for(const PressOwner& owner) const {
         return _vk_repeat_count == MAGIC_COUNT_TRIGGER && is_free_for(owner);
     }
-    bool is_press() const { return _vk_repeat_count > MAGIC_COUNT_PRESS; }
+    // In every tick of a press, as the ticks count it.
+    bool is_held() const { return _vk_repeat_count > MAGIC_COUNT_PRESS; }
     // The first tick after a press.
-    bool is_release() const { return !is_press() && _vk_last_repeat_count > MAGIC_COUNT_PRESS; }
+    bool is_release() const { return !is_held() && _vk_last_repeat_count > MAGIC_COUNT_PRESS; }
     // The presses so far, each counted in its first tick.
     int presses() const { return _presses; }
     // The press that is held, or that has just ended, went farther from where it began than a swipe has to.
-    bool is_swiping() const { return _press_swiped && (is_press() || is_release()); }
+    bool is_swiping() const { return _press_swiped && (is_held() || is_release()); }
 
     // Up and down name the way a list scrolls, which is against the finger.
     bool is_move_up() const { return _gesture_kind == Swipe::TowardBottom; }
@@ -59,20 +66,28 @@ public:
     }
     void set_gesture_enable(bool enable);
 
-    // In the first tick of a press, a button that it lands on can take it. Until its release the press is
-    // then that button's alone: nothing else sees it trigger or swipe, and holding it does not turn on fast
-    // reading.
-    void claim(const void* owner);
-    bool is_claimed() const { return _owner != nullptr; }
+    // In the first tick of a press, a button that it began on can take it. Until its release the press is
+    // then that button's alone: nothing else sees it trigger or swipe, no touch area sees it, and holding it
+    // does not turn on fast reading.
+    void claim(const PressOwner& owner);
+    bool is_claimed() const { return _owner.has_value(); }
     // Whether nothing else has claimed the press, if there is one.
-    bool is_free_for(const void* owner) const { return !_owner || _owner == owner; }
+    bool is_free_for(const PressOwner& owner) const { return !_owner || *_owner == owner.id(); }
 
-    bool isPress() const { return _is_press; }
-    // Whether the pointer is pressed strictly inside an area given in design units.
+    // The pointer is down as the ticks are fed, which may be behind the window while changes wait their turn.
+    bool is_pointer_down() const { return _is_pointer_down; }
+    Vec2 MousePoint() const { return _mouse; }
+    // Where the press of this tick was first read, in its first tick. What a press began on takes it,
+    // wherever the finger has gone by the tick that it is new in.
+    std::optional<Vec2> trigger_point() const {
+        return _vk_repeat_count == MAGIC_COUNT_TRIGGER ? std::optional(_press_start) : std::nullopt;
+    }
+
+    // A story's touch test of an area that lies at `rect`, in design units.
+    TouchAnswer touch(const TouchArea& area, const Rect& rect);
+    // Whether the pointer is down strictly inside an area given in design units.
     bool HitTestRect(const Rect& area) const;
-    // Whether the pointer is pressed on the object.
-    bool HitTestRect(const CanvasObject& object) const;
-    // The pointer in the object's own space, pressed or not.
+    // The pointer in the object's own space, down or not.
     Vec2 HitTestPoint(const CanvasObject& object) const;
 
 private:
@@ -80,6 +95,7 @@ private:
     struct ButtonChange {
         bool is_down;
         Vec2 point;
+        int read_tick;
     };
     // Of a press that began in a tick that took no input.
     enum class Carry { None, Due, Shown };
@@ -88,27 +104,33 @@ private:
     static constexpr int MAGIC_COUNT_TRIGGER = 1;
     static constexpr int MAGIC_COUNT_REPEAT = 2;
     static constexpr Vec2 kParked{-500, 0};
-    // Far more than a finger makes while a press is carried over. Past it, the ticks catch up at once.
+    // Far more than a finger makes while a press is carried over. Past it, the oldest tap that waits goes.
     static constexpr std::size_t kMaxWaiting = 16;
 
     static Swipe classify(Vec2 from, Vec2 to);
+    // In design units.
+    Vec2 design_point(Vec2 point) const;
 
+    void count();
     void change(ButtonChange change);
     void apply(ButtonChange change);
+    void drop_stale_taps();
     void catch_up();
 
-    bool _is_press = false;
+    int _tick = 0;
+    bool _is_pointer_down = false;
     Vec2 _mouse = kParked;
     std::deque<ButtonChange> _waiting;
     Carry _carry = Carry::None;
-    bool _is_tested = false;  // by a touch area in this tick
 
     int _vk_repeat_count = 0;
     int _vk_last_repeat_count = 0;
     int _presses = 0;
     Vec2 _press_start;
+    int _press_read_tick = 0;
     bool _press_swiped = false;
-    const void* _owner = nullptr;  // what has claimed the press; only ever compared
+    std::optional<PressOwner::Id> _owner;  // what has claimed the press
+    TouchLog _touch_log;
 
     bool _gesture_enable = true;
     Vec2 _drag_start;

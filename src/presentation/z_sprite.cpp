@@ -184,13 +184,20 @@ void ZSprite::clear_blt() {
 }
 
 bool ZSprite::IsMouseIn() const {
-    return _visible && _bitmap && InputMgr::Instance().HitTestRect(_object);
+    const InputMgr& input = InputMgr::Instance();
+    return input.is_pointer_down() && covers(input.MousePoint(), false);
 }
 
 bool ZSprite::IsSelectedWithOpacity() const {
-    if (!IsMouseIn()) return false;
-    const Vec2 point = InputMgr::Instance().HitTestPoint(_object);
-    return !_bitmap->is_invisible(round_to_int(point.x), round_to_int(point.y));
+    const InputMgr& input = InputMgr::Instance();
+    return input.is_pointer_down() && covers(input.MousePoint(), true);
+}
+
+bool ZSprite::covers(Vec2 point, bool by_opacity) const {
+    if (!_visible || !_bitmap || !_object.contains(point)) return false;
+    if (!by_opacity) return true;
+    const Vec2 local = _object.to_local(point).value_or(Vec2{});
+    return !_bitmap->is_invisible(round_to_int(local.x), round_to_int(local.y));
 }
 
 }  // namespace avg

@@ -86,10 +86,13 @@ public:
     void blt(Vec2 position, const BitmapPtr& bitmap);
     void clear_blt();
 
-    // Whether the pointer is pressed on the sprite's rectangle.
+    // Whether the pointer is down on the sprite's rectangle.
     bool IsMouseIn() const;
     // The same, and on a pixel that is not transparent.
     bool IsSelectedWithOpacity() const;
+    // Whether a point in the window's pixels falls on the shown sprite, and with `by_opacity` on a pixel that
+    // is not transparent.
+    bool covers(Vec2 point, bool by_opacity) const;
 
 protected:
     // Sizes the sprite without a bitmap of its own.

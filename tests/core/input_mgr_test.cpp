@@ -15,15 +15,15 @@ constexpr Vec2 kStart{300, 300};
 std::string count(InputMgr& input, int ticks) {
     std::string states;
     for (; ticks > 0; --ticks) {
-        input.update_status();
-        states += input.is_trigger() && input.is_press() ? 'T' : input.is_press() ? 'h' : '.';
+        input.begin_tick(true);
+        states += input.is_trigger() && input.is_held() ? 'T' : input.is_held() ? 'h' : '.';
     }
     return states;
 }
 
 // What the next tick reports.
 std::string next_swipe(InputMgr& input) {
-    input.update_status();
+    input.begin_tick(true);
     return std::string(input.is_move_up() ? "up" : "") + (input.is_move_down() ? "down" : "") +
            (input.is_move_left() ? "left" : "") + (input.is_move_right() ? "right" : "");
 }
@@ -62,9 +62,9 @@ TEST(InputMgr, APressThatBeginsInATickThatTakesNoInputBeginsInTheNext) {
     InputMgr input;
     input.onMouseDown(kStart);
     EXPECT_EQ(count(input, 1), "T");
-    input.pass_over_tick();
+    input.hand_on_press();
     EXPECT_EQ(count(input, 3), "Thh");
-    input.pass_over_tick();  // too late for this press
+    input.hand_on_press();  // too late for this press
     EXPECT_EQ(count(input, 1), "h");
     input.onMouseUp(kStart);
     EXPECT_EQ(count(input, 1), ".");
@@ -74,52 +74,66 @@ TEST(InputMgr, APressThatBeginsInATickThatTakesNoInputBeginsInTheNext) {
     // change a tick.
     input.onMouseDown(kStart);
     EXPECT_EQ(count(input, 1), "T");
-    input.pass_over_tick();
+    input.hand_on_press();
     input.onMouseUp(kStart);
     input.onMouseDown(kStart);
     input.onMouseUp(kStart);
     EXPECT_EQ(count(input, 5), "T.T..");
     EXPECT_EQ(input.presses(), 3);
 
-    // A press that a touch area has tested, or that a button has claimed, is not carried over.
-    for (const bool is_claimed : {false, true}) {
+    // A press that a button has claimed is not carried over.
+    input.onMouseDown(kStart);
+    input.begin_tick(true);
+    input.claim(PressOwner{});
+    input.hand_on_press();
+    EXPECT_EQ(count(input, 1), "h");
+    input.onMouseUp(kStart);
+    EXPECT_EQ(count(input, 1), ".");
+}
+
+// Taps far faster than the ticks take them wait their turn, and only the oldest of those that wait gives way
+// to each that comes past the sixteenth change.
+TEST(InputMgr, TapsThatWaitGiveWayOneAtATime) {
+    InputMgr input;
+    input.onMouseDown(kStart);
+    input.begin_tick(true);
+    input.hand_on_press();
+    input.onMouseUp(kStart);
+    for (int tap = 0; tap < 12; ++tap) {
         input.onMouseDown(kStart);
-        input.update_status();
-        is_claimed ? input.claim(&input) : input.note_tested();
-        input.pass_over_tick();
-        EXPECT_EQ(count(input, 1), "h");
         input.onMouseUp(kStart);
-        EXPECT_EQ(count(input, 1), ".");
     }
+    EXPECT_EQ(count(input, 20), "T.T.T.T.T.T.T.T.....");
+    EXPECT_EQ(input.presses(), 8);
 }
 
 TEST(InputMgr, AClaimedPressTriggersOnlyForItsOwnerUntilItsRelease) {
-    const int first = 0;
-    const int second = 0;
+    const PressOwner first;
+    const PressOwner second;
     InputMgr input;
     input.onMouseDown(kStart);
-    input.update_status();
-    input.claim(&first);
-    input.claim(&second);
-    EXPECT_TRUE(input.is_trigger_for(&first));
-    EXPECT_FALSE(input.is_trigger_for(&second));
+    input.begin_tick(true);
+    input.claim(first);
+    input.claim(second);
+    EXPECT_TRUE(input.is_trigger_for(first));
+    EXPECT_FALSE(input.is_trigger_for(second));
     EXPECT_FALSE(input.is_trigger());
-    EXPECT_TRUE(input.is_press());
-    input.update_status();
+    EXPECT_TRUE(input.is_held());
+    input.begin_tick(true);
     EXPECT_TRUE(input.is_claimed());
     // Lifted and pressed again between two ticks, the finger holds the same press.
     input.onMouseUp(kStart);
     input.onMouseDown(kStart);
-    input.update_status();
+    input.begin_tick(true);
     EXPECT_TRUE(input.is_claimed());
 
     input.onMouseUp(kStart);
-    input.update_status();
+    input.begin_tick(true);
     EXPECT_FALSE(input.is_claimed());
     input.onMouseDown(kStart);
-    input.update_status();
-    input.update_status();
-    input.claim(&first);  // too late for this press
+    input.begin_tick(true);
+    input.begin_tick(true);
+    input.claim(first);  // too late for this press
     EXPECT_FALSE(input.is_claimed());
 }
 
@@ -153,7 +167,7 @@ TEST(InputMgr, APressThatGoesFartherThanASwipeIsOneUntilTheTickAfterItsRelease) 
     InputMgr input;
     // A letter for the tick: S while the press is a swipe, R in the tick after the release, and a dot else.
     const auto next = [&] {
-        input.update_status();
+        input.begin_tick(true);
         return std::string(input.is_swiping() ? "S" : "") + (input.is_release() ? "R" : "") +
                (input.is_swiping() || input.is_release() ? "" : ".");
     };

@@ -264,7 +264,7 @@ bool TestPlayer::is_in_game() const {
 
 // A press counts as a new one only after a tick has seen the release of the last.
 void TestPlayer::let_go() {
-    if (InputMgr::Instance().isPress()) tick();
+    if (InputMgr::Instance().is_pointer_down()) tick();
 }
 
 // It stops in the very tick that makes `done` true, with the pointer's release queued.
@@ -275,7 +275,7 @@ void TestPlayer::tap_until(const std::function<bool()>& done, std::string_view w
             const bool is_done = done();
             if (std::exchange(is_down, false)) {
                 release();
-            } else if (!is_done && message() && !InputMgr::Instance().is_press()) {
+            } else if (!is_done && message() && !InputMgr::Instance().is_held()) {
                 press();
                 is_down = true;
             }

@@ -60,16 +60,16 @@ void MainCameraController::read_pointer(const PointerState& pointer) {
     if (pointer.went_down) {
         _timelost = now;
         _input.onMouseDown(pointer.position);
-        _is_press = true;
+        _is_button_down = true;
     }
     if (pointer.went_up) {
         GameSystem::Instance().fast = false;
         _input.onMouseUp(pointer.position);
-        _is_press = false;
+        _is_button_down = false;
     }
     _input.onMouseMove(pointer.position);
     // A press that a button has taken is no long press of the story's.
-    if (_is_press && !_input.is_claimed() && now - _timelost > kLongPress) {
+    if (_is_button_down && !_input.is_claimed() && now - _timelost > kLongPress) {
         GameSystem::Instance().fast = true;
     }
 }

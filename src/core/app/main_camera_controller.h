@@ -32,8 +32,8 @@ private:
     Core _core;
     InputMgr _input;
     std::optional<ZoAVGGame> _game;
-    Duration _timelost{};    // when the current press began
-    bool _is_press = false;  // the button is held, though the ticks may not have seen it yet
+    Duration _timelost{};          // when the current press began
+    bool _is_button_down = false;  // in the window, though the ticks may not have seen it yet
 };
 
 }  // namespace avg

@@ -24,15 +24,15 @@ void ZoAVGGame::Init() {
     ZDebug::Log("Start");
 }
 
-// While the screen holds a transition or fades, everything else stands still.
+// While the screen holds a transition or fades, everything else stands still, input too.
 void ZoAVGGame::Update() {
     SpritesetScreen* const screen = _game_temp.spriteset_screen.get();
+    const bool is_held = screen && (screen->is_screen_transition() || screen->is_screen_fadeing());
+    InputMgr::Instance().begin_tick(!is_held && _module_mgr->updates_module());
     if (screen && screen->is_screen_transition()) {
         screen->update_transition();
-        InputMgr::Instance().pass_uncounted_tick();
     } else if (screen && screen->is_screen_fadeing()) {
         screen->update_screen();
-        InputMgr::Instance().pass_uncounted_tick();
     } else {
         _module_mgr->Run();
         _global_vars.extra_save();

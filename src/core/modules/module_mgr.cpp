@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/audio/audio.h"
-#include "core/input_mgr.h"
 #include "platform/platform.h"
 #include "presentation/screen/spriteset_screen.h"
 
@@ -24,18 +23,12 @@ void ModuleMgr::ChangeToModule(std::string_view moduleName) {
 }
 
 void ModuleMgr::Run() {
-    if (_curr_module_name != _next_module_name) {
+    if (is_changing()) {
         DoneChange();
-        InputMgr::Instance().pass_uncounted_tick();
     } else if (_module) {
-        UpdateNormal();
+        Audio::update();
+        _module->Update();
     }
-}
-
-void ModuleMgr::UpdateNormal() {
-    Audio::update();
-    InputMgr::Instance().update_status();
-    _module->Update();
 }
 
 void ModuleMgr::DoneChange() {

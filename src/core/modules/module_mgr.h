@@ -25,12 +25,15 @@ public:
     // for together with a fade-out follows the fade.
     void ChangeToModule(std::string_view moduleName);
     void Run();
+    // Whether the next run only switches modules, and so updates none.
+    bool is_changing() const { return _curr_module_name != _next_module_name; }
+    // Whether the next run updates a module, and so counts input.
+    bool updates_module() const { return !is_changing() && _module != nullptr; }
 
     std::string_view current_name() const { return _curr_module_name; }
     static ZoCache& Cache() { return GameManager::Instance().Cache(); }
 
 private:
-    void UpdateNormal();
     void DoneChange();
     void drop_module();
 

@@ -36,7 +36,7 @@ struct Condition {
     bool is_rect = false;
     std::vector<int> rect;  // x, y, width and height, when the file gives them all
     int pic_id = 0;
-    int tri_type = 0;  // 1: only the first tick of a press counts
+    int tri_type = 0;  // 1: a press counts once, in the first tick that tests the area after it began
 };
 
 }  // namespace avg

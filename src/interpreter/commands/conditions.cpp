@@ -14,7 +14,7 @@ namespace avg {
 namespace {
 
 // Empty when there is nothing to touch.
-Rect touch_area(const Condition& condition) {
+Rect touch_rect(const Condition& condition) {
     if (condition.is_rect) {
         const std::vector<int>& rect = condition.rect;
         if (rect.size() < 4) return {};
@@ -26,12 +26,16 @@ Rect touch_area(const Condition& condition) {
             to_float(picture->bitmap()->height()) * picture->zoom().y};
 }
 
+// Every test of the same rectangle, or of the same picture slot, sees the same presses.
+TouchArea touch_area(const Condition& condition, const Rect& rect) {
+    return condition.is_rect ? TouchArea{.rect = rect} : TouchArea{.slot = condition.pic_id};
+}
+
 bool is_touched(const Condition& condition) {
-    InputMgr& input = InputMgr::Instance();
-    input.note_tested();
-    // A press that a button has taken is not the story's, held or not.
-    return !input.is_claimed() && input.HitTestRect(touch_area(condition)) &&
-           (condition.tri_type != 1 || input.is_trigger());
+    const Rect rect = touch_rect(condition);
+    if (!(rect.width > 0 && rect.height > 0)) return false;
+    const TouchAnswer answer = InputMgr::Instance().touch(touch_area(condition, rect), rect);
+    return condition.tri_type == 1 ? answer.is_new : answer.is_held;
 }
 
 int first_value(const Condition& condition) {

@@ -7,7 +7,7 @@ namespace avg {
 void SimpleButton::update() {
     ZSprite::update();
     _mouse_on = IsMouseIn();
-    _tap.update(_mouse_on, this);
+    _tap.update(_mouse_on, _press_owner);
     const BitmapPtr& target = _mouse_on ? _images.b : _images.a;
     if (!visible() || bitmap() == target) return;
     set_bitmap(target);

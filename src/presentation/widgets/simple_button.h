@@ -26,6 +26,7 @@ public:
 private:
     ButtonImages _images;
     bool _mouse_on = false;
+    PressOwner _press_owner;
     Tap _tap;
 };
 

@@ -59,30 +59,36 @@ void SpriteButton::set_selecting(bool selecting) {
 }
 
 void SpriteButton::update() {
-    _mouse_on = InputMgr::Instance().is_free_for(this) && is_pressed_on();
-    _tap.update(_mouse_on, this);
+    const InputMgr& input = InputMgr::Instance();
+    _mouse_on = input.is_free_for(_press_owner) && input.is_pointer_down() && covers(input.MousePoint());
+    _tap.update(_mouse_on, _press_owner);
     if (show_state() && enter_event) enter_event();
 }
 
 bool SpriteButton::is_clicked() const {
-    return _mouse_on && InputMgr::Instance().is_trigger_for(this);
+    return _mouse_on && InputMgr::Instance().is_trigger_for(_press_owner) && is_begun_on();
 }
 
 bool SpriteButton::take_click() {
     if (!is_clicked()) return false;
-    InputMgr::Instance().claim(this);
+    InputMgr::Instance().claim(_press_owner);
     return true;
 }
 
 bool SpriteButton::claim_press() {
     InputMgr& input = InputMgr::Instance();
-    if (!input.is_trigger() || !is_pressed_on()) return false;
-    input.claim(this);
+    if (!input.is_trigger() || !is_begun_on()) return false;
+    input.claim(_press_owner);
     return true;
 }
 
-bool SpriteButton::is_pressed_on() const {
-    return _hit_test == HitTest::OpaquePixels ? _sp_back.IsSelectedWithOpacity() : _sp_back.IsMouseIn();
+bool SpriteButton::covers(Vec2 point) const {
+    return _sp_back.covers(point, _hit_test == HitTest::OpaquePixels);
+}
+
+bool SpriteButton::is_begun_on() const {
+    const std::optional<Vec2> point = InputMgr::Instance().trigger_point();
+    return point && covers(*point);
 }
 
 bool SpriteButton::show_state() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/press_owner.h"
 #include "presentation/widgets/button_images.h"
 #include "presentation/widgets/tap.h"
 #include "presentation/z_sprite.h"
@@ -45,7 +46,7 @@ public:
 
     void update();
     bool is_selected() const { return _mouse_on; }
-    // Hovered in the first tick of a press that nothing else has claimed.
+    // Hovered in the first tick of a press that began on it and that nothing else has claimed.
     bool is_clicked() const;
     // Clicked, and then claims the press for a button that acts on it: until its release, the press runs no
     // story's touch area and no fast reading, also after the button and its window have gone.
@@ -53,17 +54,20 @@ public:
     // Hovered in the first tick of a press that has just ended as a tap.
     bool is_tapped() const { return _tap.is_done(); }
     void cancel_select();
-    // Takes a press that begins on it in this tick, so that nothing under it sees the press. Answers whether
-    // it did.
+    // Takes a press that began on it and is new in this tick, so that nothing under it sees the press.
+    // Answers whether it did.
     bool claim_press();
 
 private:
-    bool is_pressed_on() const;
+    bool covers(Vec2 point) const;
+    // In the first tick of a press: wherever the finger has gone since, what the press began on takes it.
+    bool is_begun_on() const;
     // Answers whether it turned to its second picture.
     bool show_state();
 
     ButtonImages _images;
     HitTest _hit_test;
+    PressOwner _press_owner;
     ZSprite _sp_back;
     ZSprite _sp_draw;
     bool _mouse_on = false;

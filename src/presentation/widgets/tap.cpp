@@ -4,7 +4,7 @@
 
 namespace avg {
 
-void Tap::update(bool hovered, const void* owner) {
+void Tap::update(bool hovered, const PressOwner& owner) {
     const InputMgr& input = InputMgr::Instance();
     if (input.is_trigger_for(owner)) _press = hovered ? input.presses() : 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/press_owner.h"
+
 namespace avg {
 
 // Whether a press that began on a widget has ended as a tap, that is without becoming a swipe on the way.
@@ -8,7 +10,7 @@ class Tap {
 public:
     // In each of the widget's updates, with whether the widget is hovered in it. A press that another has
     // claimed is none of the widget's.
-    void update(bool hovered, const void* owner);
+    void update(bool hovered, const PressOwner& owner);
     // In the tick after the press.
     bool is_done() const;
 

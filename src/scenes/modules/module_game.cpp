@@ -131,8 +131,8 @@ void ModuleGame::update_normal() {
 void ModuleGame::update_inst_req() {
     _update_proc = std::exchange(_old_proc, nullptr);
     // No new press is seen in this tick: one that begins in it is new to the story, the custom screen or the
-    // button that it lands on in the next.
-    InputMgr::Instance().pass_over_tick();
+    // button that it began on in the next.
+    InputMgr::Instance().hand_on_press();
     // The request had the tick in which a system button took its press.
     if (_update_proc == &ModuleGame::update_normal && _system_buttons->has_press()) serve_system_buttons();
 }
@@ -152,6 +152,8 @@ bool ModuleGame::serve_system_buttons() {
 }
 
 void ModuleGame::update_gamemenu() {
+    // What is pressed on a window, or before it, is none of the story's touch areas' once the window closes.
+    InputMgr::Instance().cover_story();
     _win_gamemenu->update();
     const std::optional<int> entry = _win_gamemenu->chosen();
     if (!entry || std::cmp_greater_equal(*entry, kMenuRequests.size())) return;
@@ -168,6 +170,7 @@ void ModuleGame::update_gamemenu() {
 }
 
 void ModuleGame::update_window() {
+    InputMgr::Instance().cover_story();
     _window->update();
     WindowFile* const file = _windows->file();
     const WindowSetting* const setting = _windows->setting();
@@ -211,12 +214,12 @@ bool ModuleGame::is_window_open() const {
            _update_proc == &ModuleGame::update_window;
 }
 
-// An interpreter's request takes the rest of its tick and the next, in which nothing else happens. A press
-// that the story has not yet looked at waits for it.
+// An interpreter's request takes the rest of its tick and the next, in which nothing else happens. What was
+// new in the tick has been seen by all but the story's touch areas after the request, which see each press
+// by themselves.
 bool ModuleGame::hold_for_request(bool was_served) {
     if (!was_served) return false;
     _old_proc = std::exchange(_update_proc, &ModuleGame::update_inst_req);
-    InputMgr::Instance().pass_over_tick();
     return true;
 }
 
@@ -295,11 +298,14 @@ void ModuleGame::open_custom_ui(int menu_id) {
         return_to_story();
         return;
     }
+    // The story's presses are not the screen's, nor the screen's the story's once it closes.
+    InputMgr::Instance().cover_story();
     _win_custom_ui.emplace(menu_id, *definition);
     _update_proc = &ModuleGame::update_custom_ui;
 }
 
 void ModuleGame::close_custom_ui() {
+    InputMgr::Instance().cover_story();
     _win_custom_ui.reset();
     GameTemp::Instance().call_menu_id = GameTemp::kNoMenuRequest;
     return_to_story();

@@ -65,7 +65,7 @@ void SystemButtons::show(bool over_story) {
     if (!shown) drop_press();
     // The press that opened a window leaves no light on its button, which a thumbnail would show. Nor does a
     // press that has ended in ticks that were not theirs, such as those of a story's requests.
-    const bool is_let_go = !shown || !InputMgr::Instance().is_press();
+    const bool is_let_go = !shown || !InputMgr::Instance().is_held();
     for (SpriteButton* const button : buttons()) {
         if (is_let_go) button->cancel_select();
         button->set_visible(shown);

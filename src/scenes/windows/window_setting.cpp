@@ -67,7 +67,7 @@ void WindowSetting::update() {
     _cb_autorun.boxes.update();
 
     // One write for a whole drag.
-    if (!InputMgr::Instance().is_press() && std::exchange(_volumes_changed, false)) {
+    if (!InputMgr::Instance().is_held() && std::exchange(_volumes_changed, false)) {
         Platform::Instance().preferences().save();
     }
     if (_btn_close.take_click()) cancel();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "presentation/language/z_language.h"
+#include "presentation/screen/spriteset_screen.h"
 #include "support/standard_game.h"
 #include "support/test_player.h"
 
@@ -61,6 +62,24 @@ TEST(LongPress, OutlastsWhateverSwitchesFastReadingOff) {
     GameSystem::Instance().NewGameInit();
     player.tick();
     EXPECT_TRUE(reads_fast());
+}
+
+// The ticks see the release only after the fade, as they count nothing in it; the finger had gone before.
+TEST(LongPress, EndsWithTheFingerThoughTheTicksSeeTheReleaseLater) {
+    TestPlayer player{long_read()};
+    player.run_to_story();
+    player.press(skin::kScreen.centre());
+    player.tick(70);
+    ASSERT_TRUE(reads_fast());
+
+    SpritesetScreen::Instance().screen_fade_out(12);
+    player.tick(2);
+    player.release(skin::kScreen.centre());
+    player.settle();
+    const int read = player.variable(0);
+    player.tick(30);
+    EXPECT_FALSE(reads_fast());
+    EXPECT_EQ(player.variable(0), read);
 }
 
 TEST(Scene, ASecondRunStartsAsTheFirstDid) {

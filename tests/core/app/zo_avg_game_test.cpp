@@ -40,7 +40,7 @@ TEST(Tick, AFadeHoldsTheStoryTheMusicAndThePointer) {
     player.tick(10);
     EXPECT_EQ(player.variable(kTicksSeen), seen);
     EXPECT_EQ(player.sound_level(), level);
-    EXPECT_FALSE(InputMgr::Instance().is_press());
+    EXPECT_FALSE(InputMgr::Instance().is_held());
 
     player.tick();
     EXPECT_LT(player.sound_level(), level);

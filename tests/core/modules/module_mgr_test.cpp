@@ -36,8 +36,10 @@ protected:
     }
     ~Modules() override { Audio::Shutdown(); }
 
+    // As the game's tick does it.
     Calls tick() {
         calls.clear();
+        input.begin_tick(manager.updates_module());
         manager.Run();
         return calls;
     }

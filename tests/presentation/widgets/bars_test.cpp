@@ -19,7 +19,7 @@ protected:
 
     // Presses, or moves a press, for one tick.
     void point_at(TrackBar& bar, Vec2 point) {
-        InputMgr::Instance().isPress() ? stage.move(point) : stage.press(point);
+        InputMgr::Instance().is_pointer_down() ? stage.move(point) : stage.press(point);
         stage.tick();
         bar.update();
     }

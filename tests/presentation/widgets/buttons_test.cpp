@@ -1,4 +1,5 @@
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,22 @@ TEST_F(ButtonTest, IsTappedByAPressThatItClaimedButNotByOneThatAnotherDid) {
         release(button);
         EXPECT_EQ(button.is_tapped(), claimer == &button);
     }
+}
+
+// One made where another has gone is another button all the same.
+TEST_F(ButtonTest, ThatComesAfterTheOneThatClaimedAPressDoesNotShareIt) {
+    std::optional<SpriteButton> button;
+    button.emplace(images, HitTest::Rectangle).show_at({});
+    const SpriteButton* const first = &*button;
+    stage.press(kInside);
+    stage.tick();
+    ASSERT_TRUE(button->claim_press());
+
+    button.emplace(images, HitTest::Rectangle).show_at({});
+    ASSERT_EQ(&*button, first);
+    hold(*button);
+    EXPECT_FALSE(button->is_selected());
+    EXPECT_EQ(stage.pixel(kInside), kAtRest);
 }
 
 TEST_F(ButtonTest, ASelectingButtonStaysLitWithoutEnteringAgain) {

@@ -1,3 +1,4 @@
+#include "core/modules/module_list.h"
 #include "scenes/screens.h"
 #include "support/pixels.h"
 
@@ -16,6 +17,18 @@ Cond touching_anywhere(Touch touch) {
     return touching(0, 0, 960, 540, touch);
 }
 
+// A floating button over the box, which counts its taps in the variable.
+GameBuilder& add_counting_button(GameBuilder& game, const skin::Box& box, int taps) {
+    add_other(game, "badge", box, kPureRed);
+    return game.float_button(
+        {.x = box.x, .y = box.y, .element_list = {{.image = "badge"}}, .event_list = add(taps, 1)});
+}
+
+// With a custom screen 0, whose one button goes back to the story.
+GameBuilder game_with(const Script& story) {
+    return standard_game().custom_screen({.controls = {{.click_events = back_to_game()}}}).story(1, story);
+}
+
 // A story that reads the clock gives the rest of the tick and the next to each read, here in a story that it
 // calls.
 TEST(Presses, ThatBeginInTheTicksOfAStorysRequestsAreEachSeenOnce) {
@@ -27,12 +40,8 @@ TEST(Presses, ThatBeginInTheTicksOfAStorysRequestsAreEachSeenOnce) {
         for (int offset = 0; offset < 4; ++offset) {
             SCOPED_TRACE(testing::Message() << clocks << " clocks, " << offset);
             GameBuilder game = standard_game();
-            add_other(game, "badge", kBadge, kPureRed);
             TestPlayer player{
-                game.float_button({.x = kBadge.x,
-                                   .y = kBadge.y,
-                                   .element_list = {{.image = "badge"}},
-                                   .event_list = add(kBadgeTaps, 1)})
+                add_counting_button(game, kBadge, kBadgeTaps)
                     .story(1, {show_float_buttons(true), call(2)})
                     .story(2, loop({reads, if_(touching_anywhere(Touch::JustPressed), add(kTouched, 1))}))};
             player.run_into_story(2);
@@ -49,6 +58,209 @@ TEST(Presses, ThatBeginInTheTicksOfAStorysRequestsAreEachSeenOnce) {
     }
 }
 
+// Three areas of the story's touch tests, apart from each other.
+constexpr skin::Box kAreaA{100, 100, 120, 120};
+constexpr skin::Box kAreaB{400, 100, 120, 120};
+constexpr skin::Box kAreaC{700, 100, 120, 120};
+
+Cond just_pressed(const skin::Box& area) {
+    return touching(area.x, area.y, area.width, area.height, Touch::JustPressed);
+}
+
+constexpr int kTouchedB = 10;
+constexpr int kTouchedC = 11;
+constexpr int kDone = 12;
+
+// A read of the clock, which raises a request.
+Script read_clock() {
+    return set(9, date_part(DatePart::Second));
+}
+
+// Each row is a loop of a story that tests A and B, each counting the presses that are new to it, and tests
+// C, which no tap lands on.
+struct Round {
+    std::string_view name;
+    Script body;
+    bool is_called = false;
+};
+
+std::vector<Round> rounds() {
+    const Script count_a = if_(just_pressed(kAreaA), add(kTouched, 1));
+    const Script count_b = if_(just_pressed(kAreaB), add(kTouchedB, 1));
+    const Script count_c = if_(just_pressed(kAreaC), add(kTouchedC, 1));
+    const Script end_test = if_(var(kDone) == 1, break_loop());
+    const Script read_a_read_b = {read_clock(), count_a, read_clock(), count_b, end_test};
+    return {
+        {"read; A; B", {read_clock(), count_a, count_b, end_test}},
+        {"read; A; read; B", read_a_read_b},
+        {"read; C; B; read; A", {read_clock(), count_c, count_b, read_clock(), count_a, end_test}},
+        {"read; read; A; read; B", {read_clock(), read_clock(), count_a, read_clock(), count_b, end_test}},
+        {"read; A; read; B, called", read_a_read_b, true},
+        {"A; wait; B; wait", {count_a, wait(1), count_b, wait(1), end_test}},
+    };
+}
+
+// However many requests the round makes, and wherever in it the area is tested, each tap is new to the area
+// that it lands on once, and to no other.
+TEST(Presses, ThatLandOnAnAreaAreEachNewToItOnceWhateverTheRound) {
+    for (const auto& [name, body, is_called] : rounds()) {
+        for (const skin::Box& tapped : {kAreaA, kAreaB}) {
+            SCOPED_TRACE(testing::Message() << name << ", on " << (tapped.x == kAreaA.x ? "A" : "B"));
+            GameBuilder game = standard_game();
+            game.story(1, is_called ? Script{call(2)} : loop(body)).story(2, loop(body));
+            TestPlayer player{game};
+            player.run_into_story(3);
+
+            // 19 ticks apart, the taps fall in every phase of each round.
+            for (int tap = 0; tap < 20; ++tap) {
+                player.tap(tapped.centre());
+                player.tick(17);
+            }
+            EXPECT_EQ(player.variable(kTouched), tapped.x == kAreaA.x ? 20 : 0);
+            EXPECT_EQ(player.variable(kTouchedB), tapped.x == kAreaB.x ? 20 : 0);
+            EXPECT_EQ(player.variable(kTouchedC), 0);
+        }
+    }
+}
+
+// Every test of an area in a tick gives the same answer, and one that held a tap it did not see at once sees
+// it held, though the tap has ended by then.
+TEST(Presses, AreSeenAlikeByEveryTestOfTheAreaInATick) {
+    constexpr int kHeld = 5;
+    const Script count_a = if_(just_pressed(kAreaA), add(kTouched, 1));
+    const Script held_b =
+        if_(touching(kAreaB.x, kAreaB.y, kAreaB.width, kAreaB.height), add(kHeld, 1), set(kHeld + 1, 1));
+    TestPlayer player{standard_game().story(1, loop({read_clock(), count_a, read_clock(), held_b, held_b,
+                                                     if_(just_pressed(kAreaB), add(kAnswer, 1)), held_b}))};
+    player.run_into_story(3);
+    for (int tap = 0; tap < 10; ++tap) {
+        player.tap(kAreaB.centre());
+        player.tick(17);
+    }
+    // Three tests of B in each tick that sees a tap, and every tap is seen.
+    EXPECT_EQ(player.variable(kAnswer), 10);
+    EXPECT_EQ(player.variable(kHeld) % 3, 0);
+    EXPECT_GE(player.variable(kHeld), 30);
+}
+
+// Four reads make a round of eight ticks, in which a tap is new to an area once. Taps that come faster wait
+// in order, and each goes before it has waited half a second, so that the story does nothing for them after
+// that.
+TEST(Presses, ThatComeFasterThanTheRoundGoOnceTheyHaveWaitedHalfASecond) {
+    constexpr int kRing = 4;
+    GameBuilder game = standard_game();
+    TestPlayer player{
+        add_counting_button(game, kAreaC, kRing)
+            .story(1, {show_float_buttons(true),
+                       loop({read_clock(), read_clock(), if_(just_pressed(kAreaA), add(kTouched, 1)),
+                             read_clock(), read_clock()})})};
+    player.run_into_story(3);
+
+    for (const skin::Box& tapped : {kAreaA, kAreaC}) {
+        SCOPED_TRACE(tapped.x);
+        const int before = player.variable(kTouched) + player.variable(kRing);
+        std::vector<int> counted;
+        for (int tap = 0; tap < 40; ++tap) {
+            // A click, down and up at once, 12 a second.
+            player.press(tapped.centre());
+            player.release(tapped.centre());
+            player.tick(5);
+            counted.push_back(player.variable(kTouched) + player.variable(kRing) - before);
+        }
+        // As long after the last tap as a tap may wait, which is less than half a second.
+        player.tick(TouchLog::kPatienceTicks - 5);
+        const int acted_on = player.variable(kTouched) + player.variable(kRing) - before;
+        player.tick(120);
+        EXPECT_EQ(player.variable(kTouched) + player.variable(kRing) - before, acted_on);
+        // None of the taps goes in a heap: the count never stands still for long.
+        for (std::size_t tap = 4; tap < counted.size(); ++tap) EXPECT_GT(counted[tap], counted[tap - 4]);
+        EXPECT_GE(acted_on, 24);
+    }
+}
+
+// A press while a message showed, or one that came before a window or a custom screen closed, was not the
+// story's to wait for: a touch area that the story tests after that does not see it.
+TEST(Presses, ThatSomethingElseActedOnAreNotNewToTheStoryLater) {
+    const Script count = loop({if_(touching_anywhere(Touch::JustPressed), add(kTouched, 1)), wait(1)});
+    for (const std::string_view opening : {"a message", "the text log", "a custom screen"}) {
+        SCOPED_TRACE(opening);
+        const Script opens = opening == "a message"      ? wait(3)
+                             : opening == "the text log" ? menu(Constant::MENUID_PLAYBACK)
+                                                         : menu(0);
+        TestPlayer player{game_with({say("hi"), opens, count})};
+        player.play_until_message("hi");
+        player.dismiss_message();
+        if (opening == "the text log") {
+            ASSERT_EQ(player.pixel(kBare), kTextLogColor);
+            // A swipe to the left closes the log as the finger lifts.
+            player.drag({700, 300}, {300, 300});
+        } else if (opening == "a custom screen") {
+            player.tap(kBare);
+            player.tap(kChoiceButton.centre());
+        }
+        player.tick(10);
+        EXPECT_EQ(player.variable(kTouched), 0);
+        player.tap(kBare);
+        player.tick(2);
+        EXPECT_EQ(player.variable(kTouched), 1);
+    }
+}
+
+struct Slide {
+    std::string_view name;
+    Vec2 from;
+    Vec2 to;
+};
+
+// The press is decided by where it began, whichever tick it is new in: pressed on a button and moved at once
+// onto a touch area, the button takes it, and the other way round the area does.
+TEST(Presses, GoToWhatTheyBeganOnThoughTheFingerMovesAtOnce) {
+    constexpr int kHeld = 5;
+    constexpr int kBadgeTaps = 6;
+    constexpr skin::Box kBadge{100, 400, 60, 60};
+    GameBuilder game = with_system_buttons(standard_game());
+    const Script count = {if_(touching(kAreaA.x, kAreaA.y, kAreaA.width, kAreaA.height), add(kHeld, 1)),
+                          if_(just_pressed(kAreaA), add(kTouched, 1))};
+    TestPlayer player{add_counting_button(game, kBadge, kBadgeTaps)
+                          .story(1, {show_float_buttons(true), loop({read_clock(), count, read_clock()})})};
+    player.run_into_story(3);
+
+    int switched = 0;
+    for (const auto& [name, from, to] :
+         {Slide{"the automatic reading switch", kAutoSwitch.centre(), kAreaA.centre()},
+          Slide{"a floating button", kBadge.centre(), kAreaA.centre()}}) {
+        SCOPED_TRACE(name);
+        for (int press = 0; press < 10; ++press) {
+            const bool was_auto = GameSystem::Instance().auto_;
+            player.tick(press % 4);
+            player.press(from);
+            player.move(to);
+            player.tick(30);
+            player.release(to);
+            player.tick(3);
+            switched += GameSystem::Instance().auto_ != was_auto ? 1 : 0;
+        }
+        EXPECT_EQ(player.variable(kHeld), 0);
+        EXPECT_EQ(player.variable(kTouched), 0);
+    }
+    EXPECT_EQ(switched, 10);
+    EXPECT_EQ(player.variable(kBadgeTaps), 10);
+
+    for (const Vec2 onto : {kAutoSwitch.centre(), kBadge.centre()}) {
+        for (int press = 0; press < 10; ++press) {
+            player.tick(press % 4);
+            player.press(kAreaA.centre());
+            player.move(onto);
+            player.tick(3);
+            player.release(onto);
+            player.tick(3);
+        }
+    }
+    EXPECT_EQ(player.variable(kTouched), 20);
+    EXPECT_FALSE(GameSystem::Instance().auto_);
+    EXPECT_EQ(player.variable(kBadgeTaps), 10);
+}
+
 struct Window {
     std::string_view name;
     Script opening;
@@ -62,10 +274,6 @@ std::vector<Window> windows() {
         {"the game menu's back entry", menu(Constant::MENUID_GAMEMENU), kMenuBack.centre()},
         {"the settings' close button", menu(Constant::MENUID_SETTING), kClose.centre()},
     };
-}
-
-GameBuilder game_with(const Script& story) {
-    return standard_game().custom_screen({.controls = {{.click_events = back_to_game()}}}).story(1, story);
 }
 
 // Pressed on a window, held until the window has closed, and let go.
@@ -135,6 +343,38 @@ TEST(Presses, AfterOneThatAButtonTookAreTheStorysAgainThoughItEndedInAFade) {
         EXPECT_NE(player.message(), "first");
         player.release(kBare);
     }
+}
+
+// The tick that switches modules counts nothing, and a claim ends there with its press: a finger lifted in it
+// and put down again at once presses for the story.
+TEST(Presses, AfterOneThatAButtonTookAreTheStorysAgainThoughItEndedInAModuleSwitch) {
+    TestPlayer player{titled_game().story(1, {say("first"), say("second"), say("third")})};
+    player.run_to_title();
+    player.press(kTitleNewGame.centre());
+    player.run_until([] { return ModuleMgr::Instance().is_changing() && !TestPlayer::is_held(); });
+    ASSERT_EQ(player.module(), ModuleList::EModuleTitle);
+
+    player.release(kTitleNewGame.centre());
+    player.tick();
+    ASSERT_EQ(player.module(), ModuleList::EModuleGame);
+    player.press(kBare);
+    player.tick(150);
+    EXPECT_NE(player.message(), "first");
+    player.release(kBare);
+}
+
+// Taken by the settings' button, the press goes with it to the title and into the next game, where it reads
+// nothing fast however long it is held.
+TEST(Presses, ThatTheSettingsReturnToTheTitleTakesStayItsOwn) {
+    constexpr int kOpened = 3;
+    TestPlayer player{standard_game().story(
+        1, {if_(global(kOpened) == 0, {set(global(kOpened), 1), menu(Constant::MENUID_SETTING)}),
+            say("first"), say("second")})};
+    player.run_into_story(10);
+
+    hold_on(player, kToTitle.centre(), 250);
+    ASSERT_EQ(player.module(), ModuleList::EModuleGame);
+    EXPECT_EQ(player.message(), "first");
 }
 
 TEST(Presses, ThatAMenuEntryTakesSwipeNothing) {

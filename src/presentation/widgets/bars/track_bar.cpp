@@ -23,7 +23,7 @@ void TrackBar::set_val(int value) {
 void TrackBar::update() {
     ZSprite::update();
     const InputMgr& input = InputMgr::Instance();
-    _dragging = _dragging ? input.is_press() : IsMouseIn() && input.is_trigger();
+    _dragging = _dragging ? input.is_held() : IsMouseIn() && input.is_trigger();
     if (_dragging) move_to_pointer();
 }
 
