@@ -33,8 +33,9 @@ using namespace script;
 
 constexpr std::size_t kFrameBound = SavedGame::kMaxFrameBytes;
 constexpr std::size_t kPreferencesBound = Preferences::kMaxFileBytes;
-// Of a file that is read: written again, it takes a line feed more.
-constexpr std::size_t kKeptPreferencesBound = Preferences::kMaxKeptBytes - 1;
+// Of a file of the player's own keys that is read: all of their share, which counts the file but for the line
+// feed that a write adds, and the comma that no first key has.
+constexpr std::size_t kOwnPreferencesBound = Preferences::kRoomForPlayer;
 
 double heap_in_use() {
     const auto heap = mallinfo2();
@@ -179,14 +180,14 @@ std::string list_preferences() {
 
 // One value as long as the preferences that are read may be.
 std::string long_preferences() {
-    return filled(R"({"ZOGLOBALCG":")", "7|", R"("})", kKeptPreferencesBound);
+    return filled(R"({"ZOGLOBALCG":")", "7|", R"("})", kOwnPreferencesBound);
 }
 
 // Two million unlocked pictures, and then one of them named again and again.
 std::string repeated_ids_preferences() {
     std::string text = R"({"ZOGLOBALCG":")";
     for (int id = 1; id < 2'000'000; ++id) text += std::to_string(id) + '|';
-    return filled(text, "1|", R"(1"})", kKeptPreferencesBound);
+    return filled(text, "1|", R"(1"})", kOwnPreferencesBound);
 }
 
 void ReadLargestFrame(benchmark::State& state) {
@@ -316,8 +317,8 @@ void WriteDataFolders(benchmark::State& state, const std::filesystem::path& root
         put_file(preferences_file(root / "repeated ids"), repeated_ids_preferences());
         put_file(preferences_file(root / "preferences not UTF-8"), invalid_preferences());
         put_file(preferences_file(root / "foreign globals"), foreign_globals_preferences(kPreferencesBound));
-        put_file(preferences_file(root / "foreign globals at the kept bound"),
-                 foreign_globals_preferences(kKeptPreferencesBound));
+        put_file(preferences_file(root / "foreign globals at the own bound"),
+                 foreign_globals_preferences(kOwnPreferencesBound));
     }
 }
 

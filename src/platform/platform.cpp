@@ -22,7 +22,7 @@ Platform::Platform(const PlatformOptions& options, Clock& clock)
       _assets(options.asset_dir, options.headless ? std::launch::deferred : std::launch::async),
       _resources(options.resource_dir, std::launch::deferred),
       _storage(options.storage_dir),
-      _preferences(_storage) {
+      _preferences(_storage, options.preference_keys) {
     if (options.headless) return;
     _signals.emplace();
     _window = std::make_unique<Window>(options.title, _canvas.area().size());

@@ -3,6 +3,7 @@
 #include <random>
 #include <utility>
 
+#include "core/config/ex.h"
 #include "core/config/res_path.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/header.h"
@@ -41,6 +42,10 @@ PlatformOptions platform_options_for(const std::filesystem::path& game_dir,
         .title = header.project_title.empty() ? "AVG Player" : header.project_title,
         .design_size = {header.design_width, header.design_height},
         .random_seed = std::random_device{}(),
+        .preference_keys = {std::string(Ex::KEY_ZOSAVEINDEX), std::string(Ex::KEY_ZOGLOBALVARIABLES),
+                            std::string(Ex::KEY_ZOGLOBALBGM), std::string(Ex::KEY_ZOGLOBALCG),
+                            std::string(Ex::KEY_ZOBGMVOLUME), std::string(Ex::KEY_ZOSEVOLUME),
+                            std::string(Ex::KEY_ZOVOICEVOLUME)},
     };
 }
 

@@ -25,7 +25,8 @@ std::error_code move_error() {
 
 }  // namespace
 
-Preferences::Preferences(PrivateStorage& storage) : _storage(storage) {
+Preferences::Preferences(PrivateStorage& storage, std::vector<std::string> own_keys)
+    : _storage(storage), _own_keys(std::move(own_keys)) {
     FileContent file = _storage.read(kFileName, kMaxFileBytes);
     if (file.status == FileContent::Status::Missing) return;
     // Its content is unknown: it may well be whole, once the process is allowed to read it.
@@ -122,24 +123,47 @@ Preferences::Value Preferences::Value::in_file(std::string_view piece) {
     return value;
 }
 
+bool Preferences::is_own(std::string_view key) const {
+    return std::ranges::find(_own_keys, key) != _own_keys.end();
+}
+
+bool Preferences::Shares::add_key(std::string_view key) {
+    if (key.size() > kMaxKeyBytes) return false;
+    _is_own = _preferences.is_own(key);
+    if (!_is_own && ++_others > kMaxKeys - std::min(_preferences._own_keys.size(), kMaxKeys)) return false;
+    // A comma and a blank before it, wherever it stands, and a colon after it.
+    (_is_own ? _own_written : _others_written) += 2 + quoted_size(key) + 1;
+    _is_too_large = room_for_value() == 0;
+    return !_is_too_large;
+}
+
+std::size_t Preferences::Shares::room_for_value() const {
+    const auto [written, bound] =
+        _is_own ? std::pair(_own_written, kRoomForPlayer) : std::pair(_others_written, kMaxKeptBytes);
+    return bound - std::min(written, bound);
+}
+
+bool Preferences::Shares::add_value(std::string_view value) {
+    const std::size_t size = quoted_size(value);
+    _is_too_large = _is_too_large || size > room_for_value();
+    (_is_own ? _own_written : _others_written) += size;
+    return !_is_too_large;
+}
+
 std::optional<Preferences::Values> Preferences::read_values() const {
     JsonReader json(as_text(_file), /*max_depth=*/1);
     if (json.next() != JsonReader::Event::ObjectStart) return std::nullopt;
     Values values;
-    // The file as it would be written again: its braces, its line feed and each member so far.
-    std::size_t written = 3;
+    Shares shares(*this);
     for (JsonReader::Event event; (event = json.next()) != JsonReader::Event::ObjectEnd;) {
-        if (event != JsonReader::Event::Key || values.size() == kMaxKeys) return std::nullopt;
+        if (event != JsonReader::Event::Key) return std::nullopt;
         const auto key = json.text_within(kMaxKeyBytes);
-        if (!key) return std::nullopt;
-        written += (values.empty() ? 0 : 2) + quoted_size(*key) + 1;
+        if (!key || !shares.add_key(*key)) return std::nullopt;
         const auto [entry, is_new] = values.try_emplace(std::string(*key));
         if (!is_new || json.next() != JsonReader::Event::String) return std::nullopt;
-        // Decoded no further than the bound, which a value of bytes that are not UTF-8 may pass threefold.
-        const auto text = json.text_within(kMaxKeptBytes - std::min(written, kMaxKeptBytes));
-        if (!text) return std::nullopt;
-        written += quoted_size(*text);
-        if (written > kMaxKeptBytes) return std::nullopt;
+        // Decoded no further than its share, which a value of bytes that are not UTF-8 may pass threefold.
+        const auto text = json.text_within(shares.room_for_value());
+        if (!text || !shares.add_value(*text)) return std::nullopt;
         entry->second = json.is_text_in_place() ? Value::in_file(*text) : Value(std::string(*text));
     }
     if (json.next() != JsonReader::Event::End) return std::nullopt;
@@ -154,10 +178,14 @@ Written Preferences::write_file() {
     }
     _damaged_file_in_place = false;
 
-    const bool is_readable =
-        _values.size() <= kMaxKeys &&
-        std::ranges::all_of(_values, [](const auto& entry) { return entry.first.size() <= kMaxKeyBytes; });
-    if (!is_readable) return {std::make_error_code(std::errc::value_too_large)};
+    Shares shares(*this);
+    const bool is_readable = std::ranges::all_of(_values, [&](const auto& entry) {
+        return shares.add_key(entry.first) && shares.add_value(entry.second.text());
+    });
+    if (!is_readable) {
+        return {std::make_error_code(shares.is_too_large() ? std::errc::file_too_large
+                                                           : std::errc::value_too_large)};
+    }
     std::string text;
     JsonWriter json(text);
     json.open_object();

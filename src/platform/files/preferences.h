@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/files/private_storage.h"
 
@@ -21,18 +22,18 @@ public:
     static constexpr std::size_t kMaxKeys = 256;
     // Of a key, which the player names in a few words.
     static constexpr std::size_t kMaxKeyBytes = 1024;
-    // What a file that is read may come to once it is written again, values escaped and invalid UTF-8 as
-    // U+FFFD. The rest of kMaxFileBytes is left for the values that the player sets, so that adding them
-    // never makes a write too large.
+    // The file is shared out between the keys that the player stores, its own, and any others, each share
+    // bounded as it would be written, values escaped and invalid UTF-8 as U+FFFD. The others cannot take the
+    // room of the player's, so a file that is read can take the player's values and still be read again.
     static constexpr std::size_t kRoomForPlayer = std::size_t{24} << 20;
     static constexpr std::size_t kMaxKeptBytes = kMaxFileBytes - kRoomForPlayer;
 
-    // A damaged file, one that is no JSON object of texts or has a key twice, more than kMaxKeys, a longer
-    // one than kMaxKeyBytes or more than kMaxKeptBytes once written, is set aside under another name, and the
-    // store starts empty; when it cannot be set aside, that is said at once. It starts empty too when the
-    // file cannot be opened; that file is left where it is and never written over, so the values last only as
-    // long as the process.
-    explicit Preferences(PrivateStorage& storage);
+    // A damaged file, one that is no JSON object of texts or has a key twice, a longer one than kMaxKeyBytes,
+    // more keys than kMaxKeys less the room of the own keys, or more than its shares once written, is set
+    // aside under another name, and the store starts empty; when it cannot be set aside, that is said at
+    // once. It starts empty too when the file cannot be opened; that file is left where it is and never
+    // written over, so the values last only as long as the process.
+    explicit Preferences(PrivateStorage& storage, std::vector<std::string> own_keys = {});
     // Its values may be pieces of the file that it read.
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -50,7 +51,7 @@ public:
     // Serves the frame's save() calls with one write.
     void end_frame();
     // Writes what has changed at once, and answers why that failed, if it did. What the store would set aside
-    // when reading it is not written.
+    // when reading it is not written: a key too long, or more values than the shares hold.
     [[nodiscard]] Written flush();
     // Runs before each write, and may set values: those that tell of something outside the store are then
     // brought up to date with it. It runs at every flush, so it is to be cheap.
@@ -73,12 +74,38 @@ private:
     };
     using Values = std::map<std::string, Value, std::less<>>;
 
+    // The file as it would be written, key by key, against the bounds of its shares.
+    class Shares {
+    public:
+        explicit Shares(const Preferences& preferences) : _preferences(preferences) {}
+
+        // Answers whether a key of that name, with a value yet to come, still fits.
+        bool add_key(std::string_view key);
+        // What the value of the last key may take once written.
+        std::size_t room_for_value() const;
+        // Answers whether the value of the last key fits.
+        bool add_value(std::string_view value);
+        // Whether what failed to fit was the bytes of a share rather than a key.
+        bool is_too_large() const { return _is_too_large; }
+
+    private:
+        const Preferences& _preferences;
+        bool _is_own = false;  // the last key
+        bool _is_too_large = false;
+        std::size_t _others = 0;
+        std::size_t _own_written = 0;
+        // The braces and the line feed, less the comma and blank that no member has before the first.
+        std::size_t _others_written = 1;
+    };
+
+    bool is_own(std::string_view key) const;
     std::optional<Values> read_values() const;
     Written write_file();
     bool has_changed() const;
     bool set_damaged_file_aside();
 
     PrivateStorage& _storage;
+    std::vector<std::string> _own_keys;
     std::function<void()> _before_write;
     Bytes _file;  // as it was read
     Values _values;

@@ -103,11 +103,11 @@ TEST_F(PreferencesTest, AFileThatWouldBeTooLargeOnceWrittenIsDamaged) {
         SCOPED_TRACE(what);
         std::filesystem::remove_all(dir.path());
         put_file(dir.path() / "preferences.json", text);
-        Preferences preferences(storage);
+        Preferences preferences(storage, {"ZOGLOBALVARIABLES"});
         EXPECT_EQ(preferences.get_string("v"), std::nullopt);
         preferences.set_string("ZOGLOBALVARIABLES", std::string(Preferences::kRoomForPlayer - 100, '1'));
         EXPECT_TRUE(preferences.flush());
-        EXPECT_TRUE(Preferences(storage).get_string("ZOGLOBALVARIABLES"));
+        EXPECT_TRUE(Preferences(storage, {"ZOGLOBALVARIABLES"}).get_string("ZOGLOBALVARIABLES"));
     }
     // {"v":"..."} and a line feed, at the bound once written, is read; a byte more is not.
     const std::string at_bound = std::string((Preferences::kMaxKeptBytes - 10) / 2, '\t') + 'x';
@@ -116,6 +116,53 @@ TEST_F(PreferencesTest, AFileThatWouldBeTooLargeOnceWrittenIsDamaged) {
         put_file(dir.path() / "preferences.json", R"({"v":")" + value + R"("})");
         EXPECT_EQ(Preferences(storage).get_string("v").has_value(), value == at_bound);
     }
+}
+
+// Other programs' keys cannot take the room of the player's own: what the player writes over them it reads
+// again.
+TEST_F(PreferencesTest, OtherKeysLeaveRoomForThePlayersOwn) {
+    const std::vector<std::string> own{"own1", "own2"};
+    const auto file_with_keys = [](std::size_t count) {
+        std::string text = "{";
+        for (std::size_t key = 0; key < count; ++key) text += fmt::format(R"("{}":"1", )", key);
+        text.replace(text.size() - 2, 2, "}");
+        return text;
+    };
+    // As many other keys as the own ones leave room for, and one more.
+    for (const std::size_t others :
+         {Preferences::kMaxKeys - own.size() + 1, Preferences::kMaxKeys - own.size()}) {
+        std::filesystem::remove_all(dir.path());
+        put_file(dir.path() / "preferences.json", file_with_keys(others));
+        Preferences preferences(storage, own);
+        EXPECT_EQ(preferences.get_int("0").has_value(), others + own.size() == Preferences::kMaxKeys);
+    }
+    Preferences counted(storage, own);
+    counted.set_int("own1", 1);
+    counted.set_int("own2", 2);
+    ASSERT_TRUE(counted.flush());
+    const Preferences recounted(storage, own);
+    EXPECT_EQ(recounted.get_int("0"), 1);
+    EXPECT_EQ(recounted.get_int("own2"), 2);
+
+    // Another program's value of all that its share takes, and the player's values of nearly all of theirs.
+    std::filesystem::remove_all(dir.path());
+    const std::string others_full(Preferences::kMaxKeptBytes - std::string_view(R"({"v":""})"
+                                                                                "\n")
+                                                                   .size(),
+                                  'x');
+    put_file(dir.path() / "preferences.json", R"({"v":")" + others_full + R"("})");
+    Preferences full(storage, own);
+    ASSERT_EQ(full.get_string("v"), others_full);
+    full.set_string("own1", std::string(Preferences::kRoomForPlayer / 2, '1'));
+    full.set_string("own2", std::string(Preferences::kRoomForPlayer / 2 - 100, '2'));
+    ASSERT_TRUE(full.flush());
+    const Preferences reread(storage, own);
+    EXPECT_EQ(reread.get_string("v"), others_full);
+    EXPECT_EQ(reread.get_string("own2")->size(), Preferences::kRoomForPlayer / 2 - 100);
+    // The player's own values past their room would not be read again, and are not written.
+    full.set_string("own2", std::string(Preferences::kRoomForPlayer / 2, '2'));
+    EXPECT_EQ(full.flush().error, std::errc::file_too_large);
+    EXPECT_EQ(Preferences(storage, own).get_string("own2")->size(), Preferences::kRoomForPlayer / 2 - 100);
 }
 
 TEST_F(PreferencesTest, WritesNoFileThatItsReaderWouldSetAside) {
