@@ -4,6 +4,7 @@
 
 #include "interpreter/save/item_lists.h"
 #include "packer/script.h"
+#include "support/machine/disk_files.h"
 #include "support/slot_files.h"
 #include "support/sound_level.h"
 #include "support/standard_game.h"
@@ -68,9 +69,7 @@ TEST(GlobalData, ADamagedValueCostsOnlyItsUnreadableItems) {
 // Each would be more than a file may take once written, with the player's own keys.
 TEST(GlobalData, PreferencesThatCouldNotBeWrittenBackNeverStopASave) {
     const auto value_of = [](std::size_t size, std::string_view piece) {
-        std::string text = R"({"other":")";
-        while (text.size() + piece.size() + 2 <= size) text += piece;
-        return text + R"("})";
+        return preferences_of_one_value("other", size, piece);
     };
     const std::pair<const char*, std::string> cases[] = {
         {"23 MB of bytes that are not UTF-8", value_of(23'000'000, "\x80")},

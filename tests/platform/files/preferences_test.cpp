@@ -90,9 +90,7 @@ TEST_F(PreferencesTest, ValuesThatNeedDecodingOutliveTheRead) {
 // Read and written again, these would pass the bound of a file; the player adds its own keys besides.
 TEST_F(PreferencesTest, AFileThatWouldBeTooLargeOnceWrittenIsDamaged) {
     const auto file_of = [](std::size_t size, std::string_view piece) {
-        std::string text = R"({"v":")";
-        while (text.size() + piece.size() + 2 <= size) text += piece;
-        return text + R"("})";
+        return preferences_of_one_value("v", size, piece);
     };
     const std::pair<const char*, std::string> cases[] = {
         {"23 MB of bytes that are not UTF-8", file_of(23'000'000, "\xFF")},

@@ -30,6 +30,13 @@ inline void put_file(const std::filesystem::path& path, std::string_view content
     std::ofstream(path, std::ios::binary) << content;
 }
 
+// Preferences of one value, {"key":"..."} with the piece again and again, of at most that many bytes.
+inline std::string preferences_of_one_value(std::string_view key, std::size_t size, std::string_view piece) {
+    std::string text = "{\"" + std::string(key) + "\":\"";
+    while (text.size() + piece.size() + 2 <= size) text += piece;
+    return text + "\"}";
+}
+
 // Empty when there is no such file.
 inline std::string text_of(const std::filesystem::path& file) {
     return std::string(as_text(read_file(file).value_or(Bytes{})));
