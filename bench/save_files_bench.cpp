@@ -15,6 +15,8 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "core/app/game_folder.h"
+#include "core/config/ex.h"
 #include "interpreter/save/operation_frame.h"
 #include "interpreter/state/game_strings.h"
 #include "interpreter/state/game_variables.h"
@@ -33,9 +35,14 @@ using namespace script;
 
 constexpr std::size_t kFrameBound = SavedGame::kMaxFrameBytes;
 constexpr std::size_t kPreferencesBound = Preferences::kMaxFileBytes;
-// Of a file of the player's own keys that is read: all of their share, which counts the file but for the line
-// feed that a write adds, and the comma that no first key has.
-constexpr std::size_t kOwnPreferencesBound = Preferences::kRoomForPlayer;
+// Of a file of one of the player's own keys that is read: all that the player writes of it, in its quotes,
+// its key and the braces.
+std::size_t own_preferences_bound(std::string_view key) {
+    for (const Preferences::OwnKey& own : own_preference_keys()) {
+        if (own.name == key) return own.max_value_bytes + key.size() + 7;
+    }
+    return 0;
+}
 
 double heap_in_use() {
     const auto heap = mallinfo2();
@@ -180,14 +187,14 @@ std::string list_preferences() {
 
 // One value as long as the preferences that are read may be.
 std::string long_preferences() {
-    return filled(R"({"ZOGLOBALCG":")", "7|", R"("})", kOwnPreferencesBound);
+    return filled(R"({"ZOGLOBALCG":")", "7|", R"("})", own_preferences_bound(Ex::KEY_ZOGLOBALCG));
 }
 
-// Two million unlocked pictures, and then one of them named again and again.
+// A hundred thousand unlocked pictures, and then one of them named again and again.
 std::string repeated_ids_preferences() {
     std::string text = R"({"ZOGLOBALCG":")";
-    for (int id = 1; id < 2'000'000; ++id) text += std::to_string(id) + '|';
-    return filled(text, "1|", R"(1"})", kOwnPreferencesBound);
+    for (int id = 1; id < 100'000; ++id) text += std::to_string(id) + '|';
+    return filled(text, "1|", R"(1"})", own_preferences_bound(Ex::KEY_ZOGLOBALCG));
 }
 
 void ReadLargestFrame(benchmark::State& state) {
@@ -276,7 +283,7 @@ BENCHMARK(ReadOddPreferences)->Unit(benchmark::kMillisecond)->UseRealTime();
 // As start-up reads them: the store, then the unlocked ids.
 void ReadLongPreferences(benchmark::State& state) {
     const std::string text = state.range(0) == 0 ? long_preferences() : repeated_ids_preferences();
-    state.SetLabel(state.range(0) == 0 ? "one long value" : "two million ids, and one named again");
+    state.SetLabel(state.range(0) == 0 ? "one long value" : "a hundred thousand ids, and one named again");
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
         TestPlayer player{standard_game().story(1, say("on"))};
@@ -318,7 +325,7 @@ void WriteDataFolders(benchmark::State& state, const std::filesystem::path& root
         put_file(preferences_file(root / "preferences not UTF-8"), invalid_preferences());
         put_file(preferences_file(root / "foreign globals"), foreign_globals_preferences(kPreferencesBound));
         put_file(preferences_file(root / "foreign globals at the own bound"),
-                 foreign_globals_preferences(kOwnPreferencesBound));
+                 foreign_globals_preferences(own_preferences_bound(Ex::KEY_ZOGLOBALVARIABLES)));
     }
 }
 

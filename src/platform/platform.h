@@ -35,7 +35,7 @@ struct PlatformOptions {
     PixelSize design_size;
     std::uint32_t random_seed = 0;
     // The keys that the program itself stores in the preferences, which keep room for them.
-    std::vector<std::string> preference_keys;
+    std::vector<Preferences::OwnKey> preference_keys;
     // No window on the desktop, no sound device, no signal handlers and no loads on other threads. Frames
     // are rasterised, in software, only for a capture; sound is mixed only when the mixer is asked.
     bool headless = false;

@@ -8,6 +8,7 @@
 #include "gamedata/game_data_error.h"
 #include "gamedata/header.h"
 #include "gamedata/simple_reader.h"
+#include "interpreter/save/item_lists.h"
 #include "platform/files/folders.h"
 
 namespace avg {
@@ -26,6 +27,29 @@ Bytes load_story_file(const AssetStore& assets) {
     return std::move(*file);
 }
 
+namespace {
+
+// What the player writes of each of its preferences at the most: all the global variables at their longest,
+// lists of slots and of unlocked ids of a hundred thousand and more each, and the volumes.
+constexpr std::size_t kMaxGlobalsBytes = longest_number_list(NumberedTable<int>::kMaxIndex);
+constexpr std::size_t kMaxIdListBytes = std::size_t{1} << 20;
+constexpr std::size_t kMaxIntegerBytes = 11;
+// With their keys, quotes and commas.
+static_assert(kMaxGlobalsBytes + 3 * kMaxIdListBytes + 3 * kMaxIntegerBytes + 7 * 32 <=
+              Preferences::kRoomForPlayer);
+
+}  // namespace
+
+std::vector<Preferences::OwnKey> own_preference_keys() {
+    return {{std::string(Ex::KEY_ZOGLOBALVARIABLES), kMaxGlobalsBytes},
+            {std::string(Ex::KEY_ZOSAVEINDEX), kMaxIdListBytes},
+            {std::string(Ex::KEY_ZOGLOBALBGM), kMaxIdListBytes},
+            {std::string(Ex::KEY_ZOGLOBALCG), kMaxIdListBytes},
+            {std::string(Ex::KEY_ZOBGMVOLUME), kMaxIntegerBytes},
+            {std::string(Ex::KEY_ZOSEVOLUME), kMaxIntegerBytes},
+            {std::string(Ex::KEY_ZOVOICEVOLUME), kMaxIntegerBytes}};
+}
+
 PlatformOptions platform_options_for(const std::filesystem::path& game_dir,
                                      const std::optional<std::filesystem::path>& storage_dir) {
     const Bytes file = load_story_file(AssetStore(game_dir));
@@ -42,10 +66,7 @@ PlatformOptions platform_options_for(const std::filesystem::path& game_dir,
         .title = header.project_title.empty() ? "AVG Player" : header.project_title,
         .design_size = {header.design_width, header.design_height},
         .random_seed = std::random_device{}(),
-        .preference_keys = {std::string(Ex::KEY_ZOSAVEINDEX), std::string(Ex::KEY_ZOGLOBALVARIABLES),
-                            std::string(Ex::KEY_ZOGLOBALBGM), std::string(Ex::KEY_ZOGLOBALCG),
-                            std::string(Ex::KEY_ZOBGMVOLUME), std::string(Ex::KEY_ZOSEVOLUME),
-                            std::string(Ex::KEY_ZOVOICEVOLUME)},
+        .preference_keys = own_preference_keys(),
     };
 }
 

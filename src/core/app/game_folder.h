@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -15,6 +16,9 @@ std::optional<std::string> missing_game_file(const std::filesystem::path& game_d
 
 // Throws GameDataError when it cannot be read.
 Bytes load_story_file(const AssetStore& assets);
+
+// The keys that the player stores in the preferences, each with the most that it writes of its value.
+std::vector<Preferences::OwnKey> own_preference_keys();
 
 // The window, title and folders for the game. Without `storage_dir` each game gets a folder of its own, as
 // all of them give their save files the same names. Throws GameDataError when the header is malformed.

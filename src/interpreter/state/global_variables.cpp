@@ -11,11 +11,6 @@
 namespace avg {
 namespace {
 
-// Every global variable at its longest fits into the room that the preferences leave for the player, with
-// room for the unlocked ids and the slots.
-static_assert(longest_number_list(NumberedTable<int>::kMaxIndex) + (std::size_t{4} << 20) <=
-              Preferences::kRoomForPlayer);
-
 // The one global variable that does not start at 0.
 constexpr int kPresetIndex = 11;
 constexpr int kPresetValue = 9;

@@ -25,7 +25,7 @@ std::error_code move_error() {
 
 }  // namespace
 
-Preferences::Preferences(PrivateStorage& storage, std::vector<std::string> own_keys)
+Preferences::Preferences(PrivateStorage& storage, std::vector<OwnKey> own_keys)
     : _storage(storage), _own_keys(std::move(own_keys)) {
     FileContent file = _storage.read(kFileName, kMaxFileBytes);
     if (file.status == FileContent::Status::Missing) return;
@@ -123,30 +123,36 @@ Preferences::Value Preferences::Value::in_file(std::string_view piece) {
     return value;
 }
 
-bool Preferences::is_own(std::string_view key) const {
-    return std::ranges::find(_own_keys, key) != _own_keys.end();
+const Preferences::OwnKey* Preferences::own_key(std::string_view key) const {
+    const auto found = std::ranges::find(_own_keys, key, &OwnKey::name);
+    return found == _own_keys.end() ? nullptr : &*found;
 }
 
 bool Preferences::Shares::add_key(std::string_view key) {
     if (key.size() > kMaxKeyBytes) return false;
-    _is_own = _preferences.is_own(key);
-    if (!_is_own && ++_others > kMaxKeys - std::min(_preferences._own_keys.size(), kMaxKeys)) return false;
+    _own = _preferences.own_key(key);
+    if (!_own && ++_others > kMaxKeys - std::min(_preferences._own_keys.size(), kMaxKeys)) return false;
     // A comma and a blank before it, wherever it stands, and a colon after it.
-    (_is_own ? _own_written : _others_written) += 2 + quoted_size(key) + 1;
-    _is_too_large = room_for_value() == 0;
+    (_own ? _own_written : _others_written) += 2 + quoted_size(key) + 1;
+    _is_too_large = share_room() == 0;
     return !_is_too_large;
 }
 
-std::size_t Preferences::Shares::room_for_value() const {
+std::size_t Preferences::Shares::share_room() const {
     const auto [written, bound] =
-        _is_own ? std::pair(_own_written, kRoomForPlayer) : std::pair(_others_written, kMaxKeptBytes);
+        _own ? std::pair(_own_written, kRoomForPlayer) : std::pair(_others_written, kMaxKeptBytes);
     return bound - std::min(written, bound);
+}
+
+std::size_t Preferences::Shares::room_for_value() const {
+    return _own ? std::min(share_room(), _own->max_value_bytes + 2) : share_room();
 }
 
 bool Preferences::Shares::add_value(std::string_view value) {
     const std::size_t size = quoted_size(value);
-    _is_too_large = _is_too_large || size > room_for_value();
-    (_is_own ? _own_written : _others_written) += size;
+    if (_own && size > _own->max_value_bytes + 2) return false;
+    _is_too_large = _is_too_large || size > share_room();
+    (_own ? _own_written : _others_written) += size;
     return !_is_too_large;
 }
 

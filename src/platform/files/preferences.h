@@ -15,6 +15,12 @@ namespace avg {
 // Integers and texts by key, kept in one file of the private storage.
 class Preferences {
 public:
+    // A key that the program itself stores, with the most that it writes of its value.
+    struct OwnKey {
+        std::string name;
+        std::size_t max_value_bytes = 0;
+    };
+
     // Far more than a game stores: a million numbers take some 19 MB. A larger file is damaged, and none is
     // written.
     static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
@@ -23,17 +29,19 @@ public:
     // Of a key, which the player names in a few words.
     static constexpr std::size_t kMaxKeyBytes = 1024;
     // The file is shared out between the keys that the player stores, its own, and any others, each share
-    // bounded as it would be written, values escaped and invalid UTF-8 as U+FFFD. The others cannot take the
-    // room of the player's, so a file that is read can take the player's values and still be read again.
+    // bounded as it would be written, values escaped and invalid UTF-8 as U+FFFD. Each own value is bounded
+    // by what the player writes of it at the most, and together they fit into their room; the others cannot
+    // take it. So a file that is read can take whatever the player writes, and still be read again.
     static constexpr std::size_t kRoomForPlayer = std::size_t{24} << 20;
     static constexpr std::size_t kMaxKeptBytes = kMaxFileBytes - kRoomForPlayer;
 
     // A damaged file, one that is no JSON object of texts or has a key twice, a longer one than kMaxKeyBytes,
-    // more keys than kMaxKeys less the room of the own keys, or more than its shares once written, is set
+    // more keys than kMaxKeys less the room of the own keys, an own value longer than its bound, or more than
+    // its shares once written, is set
     // aside under another name, and the store starts empty; when it cannot be set aside, that is said at
     // once. It starts empty too when the file cannot be opened; that file is left where it is and never
     // written over, so the values last only as long as the process.
-    explicit Preferences(PrivateStorage& storage, std::vector<std::string> own_keys = {});
+    explicit Preferences(PrivateStorage& storage, std::vector<OwnKey> own_keys = {});
     // Its values may be pieces of the file that it read.
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -51,7 +59,8 @@ public:
     // Serves the frame's save() calls with one write.
     void end_frame();
     // Writes what has changed at once, and answers why that failed, if it did. What the store would set aside
-    // when reading it is not written: a key too long, or more values than the shares hold.
+    // when reading it is not written: a key too long, an own value past its bound, or more values than the
+    // shares hold.
     [[nodiscard]] Written flush();
     // Runs before each write, and may set values: those that tell of something outside the store are then
     // brought up to date with it. It runs at every flush, so it is to be cheap.
@@ -85,12 +94,14 @@ private:
         std::size_t room_for_value() const;
         // Answers whether the value of the last key fits.
         bool add_value(std::string_view value);
-        // Whether what failed to fit was the bytes of a share rather than a key.
+        // Whether what failed to fit was the bytes of a share rather than a key or an own value.
         bool is_too_large() const { return _is_too_large; }
 
     private:
+        std::size_t share_room() const;
+
         const Preferences& _preferences;
-        bool _is_own = false;  // the last key
+        const OwnKey* _own = nullptr;  // the last key, when it is one of the program's
         bool _is_too_large = false;
         std::size_t _others = 0;
         std::size_t _own_written = 0;
@@ -98,14 +109,14 @@ private:
         std::size_t _others_written = 1;
     };
 
-    bool is_own(std::string_view key) const;
+    const OwnKey* own_key(std::string_view key) const;
     std::optional<Values> read_values() const;
     Written write_file();
     bool has_changed() const;
     bool set_damaged_file_aside();
 
     PrivateStorage& _storage;
-    std::vector<std::string> _own_keys;
+    std::vector<OwnKey> _own_keys;
     std::function<void()> _before_write;
     Bytes _file;  // as it was read
     Values _values;

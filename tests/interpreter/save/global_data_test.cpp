@@ -66,7 +66,7 @@ TEST(GlobalData, ADamagedValueCostsOnlyItsUnreadableItems) {
     EXPECT_EQ(stored["ZOGLOBALBGM"].text(), "4");
 }
 
-// Each would be more than a file may take once written, with the player's own keys.
+// Each would be more than a file may take once written, with the player's own keys, or is as much as it may.
 TEST(GlobalData, PreferencesThatCouldNotBeWrittenBackNeverStopASave) {
     const auto value_of = [](std::size_t size, std::string_view piece) {
         return preferences_of_one_value("other", size, piece);
@@ -75,6 +75,10 @@ TEST(GlobalData, PreferencesThatCouldNotBeWrittenBackNeverStopASave) {
         {"23 MB of bytes that are not UTF-8", value_of(23'000'000, "\x80")},
         {"40 MB of raw tabs", value_of(40'000'000, "\t")},
         {"near the bound", value_of(Preferences::kMaxFileBytes - 100, "y")},
+        // Read, and then written with the player's keys besides.
+        {"other keys of all their share", value_of(Preferences::kMaxKeptBytes - 1, "y")},
+        {"unlocked music of all the player's room",
+         preferences_of_one_value("ZOGLOBALBGM", Preferences::kRoomForPlayer - 64, "1|")},
     };
     TestPlayer player{standard_game().story(1, {set(global(4), 1), save_slot(0), say("saved")})};
     for (const auto& [what, text] : cases) {

@@ -101,11 +101,12 @@ TEST_F(PreferencesTest, AFileThatWouldBeTooLargeOnceWrittenIsDamaged) {
         SCOPED_TRACE(what);
         std::filesystem::remove_all(dir.path());
         put_file(dir.path() / "preferences.json", text);
-        Preferences preferences(storage, {"ZOGLOBALVARIABLES"});
+        Preferences preferences(storage, {{"ZOGLOBALVARIABLES", Preferences::kRoomForPlayer}});
         EXPECT_EQ(preferences.get_string("v"), std::nullopt);
         preferences.set_string("ZOGLOBALVARIABLES", std::string(Preferences::kRoomForPlayer - 100, '1'));
         EXPECT_TRUE(preferences.flush());
-        EXPECT_TRUE(Preferences(storage, {"ZOGLOBALVARIABLES"}).get_string("ZOGLOBALVARIABLES"));
+        EXPECT_TRUE(Preferences(storage, {{"ZOGLOBALVARIABLES", Preferences::kRoomForPlayer}})
+                        .get_string("ZOGLOBALVARIABLES"));
     }
     // {"v":"..."} and a line feed, at the bound once written, is read; a byte more is not.
     const std::string at_bound = std::string((Preferences::kMaxKeptBytes - 10) / 2, '\t') + 'x';
@@ -119,7 +120,8 @@ TEST_F(PreferencesTest, AFileThatWouldBeTooLargeOnceWrittenIsDamaged) {
 // Other programs' keys cannot take the room of the player's own: what the player writes over them it reads
 // again.
 TEST_F(PreferencesTest, OtherKeysLeaveRoomForThePlayersOwn) {
-    const std::vector<std::string> own{"own1", "own2"};
+    const std::vector<Preferences::OwnKey> own{
+        {"own1", Preferences::kRoomForPlayer / 2}, {"own2", Preferences::kRoomForPlayer / 2}, {"own3", 10}};
     const auto file_with_keys = [](std::size_t count) {
         std::string text = "{";
         for (std::size_t key = 0; key < count; ++key) text += fmt::format(R"("{}":"1", )", key);
@@ -161,6 +163,15 @@ TEST_F(PreferencesTest, OtherKeysLeaveRoomForThePlayersOwn) {
     full.set_string("own2", std::string(Preferences::kRoomForPlayer / 2, '2'));
     EXPECT_EQ(full.flush().error, std::errc::file_too_large);
     EXPECT_EQ(Preferences(storage, own).get_string("own2")->size(), Preferences::kRoomForPlayer / 2 - 100);
+
+    // Nor is an own value longer than the player writes of it read, or written.
+    full.set_string("own2", "2");
+    full.set_string("own3", std::string(11, '3'));
+    EXPECT_EQ(full.flush().error, std::errc::value_too_large);
+    std::filesystem::remove_all(dir.path());
+    put_file(dir.path() / "preferences.json", R"({"own3":"33333333333"})");
+    EXPECT_EQ(Preferences(storage, own).get_string("own3"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "preferences.json.damaged-1"));
 }
 
 TEST_F(PreferencesTest, WritesNoFileThatItsReaderWouldSetAside) {
