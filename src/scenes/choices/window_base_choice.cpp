@@ -1,5 +1,6 @@
 #include "scenes/choices/window_base_choice.h"
 
+#include "core/input_mgr.h"
 #include "core/modules/module_mgr.h"
 #include "interpreter/avg_sound.h"
 #include "presentation/design_area.h"
@@ -19,6 +20,9 @@ void WindowBaseChoice::setup_timebar(int frames, const std::string& bar01, const
 }
 
 void WindowBaseChoice::update() {
+    // A press while the options show is theirs, also beside them: the story's touch areas see it only in its
+    // first tick.
+    if (!IsFinish()) InputMgr::Instance().look_at_press();
     if (_time_bar) {
         _time_bar->set_values(--_curframe, _maxframe);
         if (_curframe < 1) finish(std::nullopt);

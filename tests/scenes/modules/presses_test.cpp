@@ -182,10 +182,11 @@ TEST(Presses, ThatComeFasterThanTheRoundGoOnceTheyHaveWaitedHalfASecond) {
 // story's to wait for: a touch area that the story tests after that does not see it.
 TEST(Presses, ThatSomethingElseActedOnAreNotNewToTheStoryLater) {
     const Script count = loop({if_(touching_anywhere(Touch::JustPressed), add(kTouched, 1)), wait(1)});
-    for (const std::string_view opening : {"a message", "the text log", "a custom screen"}) {
+    for (const std::string_view opening : {"a message", "the text log", "a custom screen", "a choice"}) {
         SCOPED_TRACE(opening);
         const Script opens = opening == "a message"      ? wait(3)
                              : opening == "the text log" ? menu(Constant::MENUID_PLAYBACK)
+                             : opening == "a choice"     ? choice({{"go", {}}})
                                                          : menu(0);
         TestPlayer player{game_with({say("hi"), opens, count})};
         player.play_until_message("hi");
@@ -197,6 +198,12 @@ TEST(Presses, ThatSomethingElseActedOnAreNotNewToTheStoryLater) {
         } else if (opening == "a custom screen") {
             player.tap(kBare);
             player.tap(kChoiceButton.centre());
+        } else if (opening == "a choice") {
+            player.play_until_choice();
+            // Beside the option, and then on it at once.
+            player.tap(kBare);
+            player.choose("go");
+            ASSERT_FALSE(player.is_choosing());
         }
         player.tick(10);
         EXPECT_EQ(player.variable(kTouched), 0);
