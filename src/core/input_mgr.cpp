@@ -66,7 +66,9 @@ void InputMgr::begin_tick(bool counts_input) {
         count();
         return;
     }
-    // A claim still ends with its press: a finger put down again once such a tick has passed presses anew.
+    // A carried press that has had its tick holds back the finger no longer. A claim still ends with its
+    // press: a finger put down again once such a tick has passed presses anew.
+    if (_carry == Carry::Shown) _carry = Carry::None;
     if (_carry == Carry::None) catch_up();
     if (!_is_pointer_down) _owner.reset();
 }

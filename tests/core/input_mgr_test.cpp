@@ -91,6 +91,25 @@ TEST(InputMgr, APressThatBeginsInATickThatTakesNoInputBeginsInTheNext) {
     EXPECT_EQ(count(input, 1), ".");
 }
 
+// Ticks that take no input, such as those of a fade, let what the finger does go by uncounted, also right
+// after a press that was carried over.
+TEST(InputMgr, TapsInTicksThatTakeNoInputGoByUncountedAfterACarriedPress) {
+    InputMgr input;
+    input.onMouseDown(kStart);
+    EXPECT_EQ(count(input, 1), "T");
+    input.hand_on_press();
+    input.onMouseUp(kStart);
+    EXPECT_EQ(count(input, 1), "T");
+    for (int tick = 0; tick < 3; ++tick) {
+        input.begin_tick(false);
+        input.onMouseDown(kStart);
+        input.onMouseUp(kStart);
+    }
+    input.begin_tick(false);
+    EXPECT_EQ(count(input, 4), "....");
+    EXPECT_EQ(input.presses(), 1);
+}
+
 // Taps far faster than the ticks take them wait their turn, and only the oldest of those that wait gives way
 // to each that comes past the sixteenth change.
 TEST(InputMgr, TapsThatWaitGiveWayOneAtATime) {
