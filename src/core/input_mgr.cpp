@@ -9,7 +9,7 @@
 namespace avg {
 
 void InputMgr::change(ButtonChange change) {
-    if (_carry != Carry::None || !_waiting.empty()) {
+    if (_repeat != Repeat::None || !_waiting.empty()) {
         if (_waiting.size() >= kMaxWaiting) {
             // The oldest whole tap gives way, and what follows keeps its order.
             const auto down = std::ranges::find(_waiting, true, &ButtonChange::is_down);
@@ -38,15 +38,7 @@ void InputMgr::apply(ButtonChange change) {
         _mouse = kParked;
         _press_swiped = _press_swiped || classify(_press_start, point) != Swipe::None;
         _gesture_kind_tmp = _owner ? Swipe::None : classify(_drag_start, point);
-        _touch_log.end(_presses, design_point(point));
-    }
-}
-
-// A tap that has waited longer than a touch area would wait for it is not acted on any more.
-void InputMgr::drop_stale_taps() {
-    while (_waiting.size() >= 2 && _waiting.front().is_down &&
-           _tick - _waiting.front().read_tick >= TouchLog::kPatienceTicks) {
-        _waiting.erase(_waiting.begin(), _waiting.begin() + 2);
+        _story_presses.release(_presses, design_point(point));
     }
 }
 
@@ -61,27 +53,25 @@ void InputMgr::onMouseMove(Vec2 point) {
 }
 
 void InputMgr::begin_tick(bool counts_input) {
-    _touch_log.begin_tick(++_tick);
+    _story_presses.begin_tick(++_tick);
     if (counts_input) {
         count();
         return;
     }
-    // A carried press that has had its tick holds back the finger no longer. A claim still ends with its
+    // A press that has had its first tick again holds back the finger no longer. A claim still ends with its
     // press: a finger put down again once such a tick has passed presses anew.
-    if (_carry == Carry::Shown) _carry = Carry::None;
-    if (_carry == Carry::None) catch_up();
+    if (_repeat == Repeat::InThisTick) _repeat = Repeat::None;
+    if (_repeat == Repeat::None) catch_up();
     if (!_is_pointer_down) _owner.reset();
 }
 
 void InputMgr::count() {
     _vk_last_repeat_count = _vk_repeat_count;
-    if (_carry == Carry::Due) {
+    if (_repeat == Repeat::InNextTick) {
         // Held since, as its release waits, the press is new to this tick.
-        _carry = Carry::Shown;
-        _touch_log.show_again(_presses);
+        _repeat = Repeat::InThisTick;
     } else {
-        _carry = Carry::None;
-        drop_stale_taps();
+        _repeat = Repeat::None;
         if (!_waiting.empty()) {
             apply(_waiting.front());
             _waiting.pop_front();
@@ -92,19 +82,19 @@ void InputMgr::count() {
         if (_vk_repeat_count == 0) _owner.reset();
         if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) {
             ++_presses;
-            _touch_log.begin(_presses, design_point(_press_start), _press_read_tick);
+            _story_presses.add(_presses, design_point(_press_start), _press_read_tick);
         }
     }
     _gesture_kind = std::exchange(_gesture_kind_tmp, Swipe::None);
     _wheel_delta = std::exchange(_wheel_delta_tmp, 0);
 }
 
-void InputMgr::hand_on_press() {
-    if (is_trigger()) _carry = Carry::Due;
+void InputMgr::repeat_new_press() {
+    if (is_trigger()) _repeat = Repeat::InNextTick;
 }
 
-void InputMgr::look_at_press() {
-    if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) _touch_log.look_at(_presses);
+void InputMgr::keep_press_to_this_tick() {
+    if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) _story_presses.keep_to_this_tick(_presses);
 }
 
 void InputMgr::set_gesture_enable(bool enable) {
@@ -115,15 +105,15 @@ void InputMgr::set_gesture_enable(bool enable) {
 void InputMgr::claim(const PressOwner& owner) {
     if (!is_trigger()) return;
     _owner = owner.id();
-    _touch_log.take(_presses);
+    _story_presses.give_away(_presses);
 }
 
-TouchAnswer InputMgr::touch(const TouchArea& area, const Rect& rect) {
-    return _touch_log.see(area, rect, !is_claimed() && HitTestRect(rect));
+bool InputMgr::touch(const TouchArea& area, const Rect& rect, TouchKind kind) {
+    return _story_presses.test(area, kind, !is_claimed() && HitTestRect(rect));
 }
 
 bool InputMgr::HitTestRect(const Rect& area) const {
-    return _is_pointer_down && TouchLog::lies_in(design_point(_mouse), area);
+    return _is_pointer_down && StoryPresses::lies_in(design_point(_mouse), area);
 }
 
 Vec2 InputMgr::HitTestPoint(const CanvasObject& object) const {

@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "core/press_owner.h"
-#include "core/touch_log.h"
+#include "core/story_presses.h"
 #include "platform/canvas/canvas_object.h"
 #include "platform/support/geometry.h"
 #include "platform/support/singleton.h"
@@ -15,7 +16,7 @@ namespace avg {
 // Turns the pointer into answers that hold for a whole tick. Points are in the window's pixels.
 class InputMgr : public Singleton<InputMgr> {
 public:
-    // While a press is carried over to a later tick, the button's changes wait their turn, one a tick.
+    // While a press repeats its first tick, the button's changes wait their turn, one a tick.
     void onMouseDown(Vec2 point) { change({.is_down = true, .point = point, .read_tick = _tick}); }
     void onMouseUp(Vec2 point) { change({.is_down = false, .point = point, .read_tick = _tick}); }
     // Follows the pointer while it is down; otherwise it stays parked outside the window.
@@ -27,14 +28,18 @@ public:
     // the button's changes go by uncounted, and ends a claim whose press is up.
     void begin_tick(bool counts_input);
     // Nothing looks at input in the rest of this tick, as in the second tick of a story's request: a press
-    // that began in it is new in the next tick instead, still held there.
-    void hand_on_press();
-    // This tick's press is for something other than the story's touch areas, such as a message that shows:
-    // they see it in this tick only.
-    void look_at_press();
-    // A menu, a window or a custom screen covers the story, or goes: no press so far, nor one of this tick,
-    // is for the touch areas of what comes next.
-    void cover_story() { _touch_log.clear(); }
+    // that began in it has its first tick again in the next, still held there.
+    void repeat_new_press();
+    // This tick's new press is for something other than the story's touch areas, such as a message that
+    // shows: they may see it in this tick only.
+    void keep_press_to_this_tick();
+    // A menu, a window or a custom screen covers the story: no press so far, nor one of this tick, is for the
+    // touch areas of what comes next.
+    void forget_story_presses() { _story_presses.forget(); }
+    // Where the picture slots' pictures stand for the story's touch tests.
+    void set_picture_areas(StoryPresses::PictureAreas areas) {
+        _story_presses.set_picture_areas(std::move(areas));
+    }
 
     // The first tick of a press that nothing has claimed.
     bool is_trigger() const { return _vk_repeat_count == MAGIC_COUNT_TRIGGER && !_owner; }
@@ -83,8 +88,8 @@ public:
         return _vk_repeat_count == MAGIC_COUNT_TRIGGER ? std::optional(_press_start) : std::nullopt;
     }
 
-    // A story's touch test of an area that lies at `rect`, in design units.
-    TouchAnswer touch(const TouchArea& area, const Rect& rect);
+    // A story's touch test of an area that lies at `rect` now, in design units.
+    bool touch(const TouchArea& area, const Rect& rect, TouchKind kind);
     // Whether the pointer is down strictly inside an area given in design units.
     bool HitTestRect(const Rect& area) const;
     // The pointer in the object's own space, down or not.
@@ -97,14 +102,15 @@ private:
         Vec2 point;
         int read_tick;
     };
-    // Of a press that began in a tick that took no input.
-    enum class Carry { None, Due, Shown };
+    // Of a press whose first tick nothing looked at: that tick repeats in the next, and then in this one.
+    enum class Repeat { None, InNextTick, InThisTick };
 
     static constexpr int MAGIC_COUNT_PRESS = 0;
     static constexpr int MAGIC_COUNT_TRIGGER = 1;
     static constexpr int MAGIC_COUNT_REPEAT = 2;
     static constexpr Vec2 kParked{-500, 0};
-    // Far more than a finger makes while a press is carried over. Past it, the oldest tap that waits goes.
+    // Far more than a finger makes while a press repeats its first tick. Past it, the oldest tap that waits
+    // goes.
     static constexpr std::size_t kMaxWaiting = 16;
 
     static Swipe classify(Vec2 from, Vec2 to);
@@ -114,14 +120,13 @@ private:
     void count();
     void change(ButtonChange change);
     void apply(ButtonChange change);
-    void drop_stale_taps();
     void catch_up();
 
     int _tick = 0;
     bool _is_pointer_down = false;
     Vec2 _mouse = kParked;
     std::deque<ButtonChange> _waiting;
-    Carry _carry = Carry::None;
+    Repeat _repeat = Repeat::None;
 
     int _vk_repeat_count = 0;
     int _vk_last_repeat_count = 0;
@@ -130,7 +135,7 @@ private:
     int _press_read_tick = 0;
     bool _press_swiped = false;
     std::optional<PressOwner::Id> _owner;  // what has claimed the press
-    TouchLog _touch_log;
+    StoryPresses _story_presses;
 
     bool _gesture_enable = true;
     Vec2 _drag_start;

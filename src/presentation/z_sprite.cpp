@@ -188,11 +188,6 @@ bool ZSprite::IsMouseIn() const {
     return input.is_pointer_down() && covers(input.MousePoint(), false);
 }
 
-bool ZSprite::IsSelectedWithOpacity() const {
-    const InputMgr& input = InputMgr::Instance();
-    return input.is_pointer_down() && covers(input.MousePoint(), true);
-}
-
 bool ZSprite::covers(Vec2 point, bool by_opacity) const {
     if (!_visible || !_bitmap || !_object.contains(point)) return false;
     if (!by_opacity) return true;

@@ -88,8 +88,6 @@ public:
 
     // Whether the pointer is down on the sprite's rectangle.
     bool IsMouseIn() const;
-    // The same, and on a pixel that is not transparent.
-    bool IsSelectedWithOpacity() const;
     // Whether a point in the window's pixels falls on the shown sprite, and with `by_opacity` on a pixel that
     // is not transparent.
     bool covers(Vec2 point, bool by_opacity) const;

@@ -62,9 +62,9 @@ TEST(InputMgr, APressThatBeginsInATickThatTakesNoInputBeginsInTheNext) {
     InputMgr input;
     input.onMouseDown(kStart);
     EXPECT_EQ(count(input, 1), "T");
-    input.hand_on_press();
+    input.repeat_new_press();
     EXPECT_EQ(count(input, 3), "Thh");
-    input.hand_on_press();  // too late for this press
+    input.repeat_new_press();  // too late for this press
     EXPECT_EQ(count(input, 1), "h");
     input.onMouseUp(kStart);
     EXPECT_EQ(count(input, 1), ".");
@@ -74,7 +74,7 @@ TEST(InputMgr, APressThatBeginsInATickThatTakesNoInputBeginsInTheNext) {
     // change a tick.
     input.onMouseDown(kStart);
     EXPECT_EQ(count(input, 1), "T");
-    input.hand_on_press();
+    input.repeat_new_press();
     input.onMouseUp(kStart);
     input.onMouseDown(kStart);
     input.onMouseUp(kStart);
@@ -85,7 +85,7 @@ TEST(InputMgr, APressThatBeginsInATickThatTakesNoInputBeginsInTheNext) {
     input.onMouseDown(kStart);
     input.begin_tick(true);
     input.claim(PressOwner{});
-    input.hand_on_press();
+    input.repeat_new_press();
     EXPECT_EQ(count(input, 1), "h");
     input.onMouseUp(kStart);
     EXPECT_EQ(count(input, 1), ".");
@@ -97,7 +97,7 @@ TEST(InputMgr, TapsInTicksThatTakeNoInputGoByUncountedAfterACarriedPress) {
     InputMgr input;
     input.onMouseDown(kStart);
     EXPECT_EQ(count(input, 1), "T");
-    input.hand_on_press();
+    input.repeat_new_press();
     input.onMouseUp(kStart);
     EXPECT_EQ(count(input, 1), "T");
     for (int tick = 0; tick < 3; ++tick) {
@@ -116,7 +116,7 @@ TEST(InputMgr, TapsThatWaitGiveWayOneAtATime) {
     InputMgr input;
     input.onMouseDown(kStart);
     input.begin_tick(true);
-    input.hand_on_press();
+    input.repeat_new_press();
     input.onMouseUp(kStart);
     for (int tap = 0; tap < 12; ++tap) {
         input.onMouseDown(kStart);

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/input_mgr.h"
 #include "support/empty_stage.h"
 
 namespace avg {
@@ -151,7 +152,8 @@ TEST_F(SpriteTest, OnlyAPressOnAShownSpriteHitsAndThePixelTestFollowsZoomAndMirr
         stage.press(point);
         stage.tick();
         if (!sprite.IsMouseIn()) return Hit::Nothing;
-        return sprite.IsSelectedWithOpacity() ? Hit::Pixel : Hit::Rectangle;
+        return sprite.covers(InputMgr::Instance().MousePoint(), /*by_opacity=*/true) ? Hit::Pixel
+                                                                                     : Hit::Rectangle;
     };
     sprite.set_bitmap(bitmap_of({20, 10}, {{255, 0, 0, 1}, kTransparent}));
     sprite.set_position({100, 50});

@@ -20,10 +20,7 @@ Rect touch_rect(const Condition& condition) {
         if (rect.size() < 4) return {};
         return {to_float(rect[0]), to_float(rect[1]), to_float(rect[2]), to_float(rect[3])};
     }
-    const ZSprite* const picture = SpritesetScreen::Instance().pictures().sprite(condition.pic_id);
-    if (!picture || !picture->bitmap()) return {};
-    return {picture->x(), picture->y(), to_float(picture->bitmap()->width()) * picture->zoom().x,
-            to_float(picture->bitmap()->height()) * picture->zoom().y};
+    return SpritesetScreen::Instance().pictures().touch_area(condition.pic_id);
 }
 
 // Every test of the same rectangle, or of the same picture slot, sees the same presses.
@@ -34,8 +31,8 @@ TouchArea touch_area(const Condition& condition, const Rect& rect) {
 bool is_touched(const Condition& condition) {
     const Rect rect = touch_rect(condition);
     if (!(rect.width > 0 && rect.height > 0)) return false;
-    const TouchAnswer answer = InputMgr::Instance().touch(touch_area(condition, rect), rect);
-    return condition.tri_type == 1 ? answer.is_new : answer.is_held;
+    const TouchKind kind = condition.tri_type == 1 ? TouchKind::Tapped : TouchKind::Held;
+    return InputMgr::Instance().touch(touch_area(condition, rect), rect, kind);
 }
 
 int first_value(const Condition& condition) {

@@ -40,6 +40,19 @@ ZSprite* PictureSlots::sprite(int index) {
     return slot < _sp_pictures.size() ? _sp_pictures[slot].get() : nullptr;
 }
 
+Rect PictureSlots::touch_area(int index) {
+    const ZSprite* const picture = sprite(index);
+    if (!picture || !picture->bitmap()) return {};
+    return {picture->x(), picture->y(), to_float(picture->bitmap()->width()) * picture->zoom().x,
+            to_float(picture->bitmap()->height()) * picture->zoom().y};
+}
+
+std::vector<Rect> PictureSlots::touch_areas() {
+    std::vector<Rect> areas(_sp_pictures.size());
+    for (std::size_t slot = 0; slot < areas.size(); ++slot) areas[slot] = touch_area(static_cast<int>(slot));
+    return areas;
+}
+
 ZSprite* PictureSlots::get_picture(int index) {
     if (dynamic_cast<ZSpriteActive*>(sprite(index))) replace_sprite<ZSprite>(index).set_visible(false);
     return sprite(index);

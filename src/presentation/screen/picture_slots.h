@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "presentation/animation/z_sprite_active.h"
 #include "presentation/screen/layer_state.h"
@@ -19,6 +20,11 @@ public:
 
     // The slot's sprite, of whichever kind.
     ZSprite* sprite(int index);
+    // Where the story's touch tests find the slot's picture: at its position, as large as its bitmap zoomed,
+    // without its origin. Empty without a bitmap.
+    Rect touch_area(int index);
+    // Those of all the slots, by slot.
+    std::vector<Rect> touch_areas();
     // The slot's plain sprite; a fresh, hidden one replaces an animated one.
     ZSprite* get_picture(int index);
     // The slot's animated sprite; a fresh one replaces a plain one.

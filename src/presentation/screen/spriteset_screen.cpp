@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "core/config/ex.h"
 #include "core/core.h"
+#include "core/input_mgr.h"
 #include "core/modules/module_mgr.h"
 #include "interpreter/state/game_system.h"
 #include "platform/platform.h"
@@ -42,9 +44,15 @@ SpritesetScreen::SpritesetScreen() : _sp_global_mask(nullptr, /*unscale=*/true) 
                      ZOrder::kFadeMask);
     make_black_cover(_sp_flash_used, design_size(), ZOrder::kFlash);
     _sp_flash_used.set_visible(false);
+    if (InputMgr::HasInstance()) {
+        InputMgr::Instance().set_picture_areas(
+            [this] { return _parts ? _parts->pictures.touch_areas() : std::vector<Rect>{}; });
+    }
 }
 
-SpritesetScreen::~SpritesetScreen() = default;
+SpritesetScreen::~SpritesetScreen() {
+    if (InputMgr::HasInstance() && &Instance() == this) InputMgr::Instance().set_picture_areas(nullptr);
+}
 
 void SpritesetScreen::init_others() {
     if (_parts) return;

@@ -22,7 +22,7 @@ void WindowBaseChoice::setup_timebar(int frames, const std::string& bar01, const
 void WindowBaseChoice::update() {
     // A press while the options show is theirs, also beside them: the story's touch areas see it only in its
     // first tick.
-    if (!IsFinish()) InputMgr::Instance().look_at_press();
+    if (!IsFinish()) InputMgr::Instance().keep_press_to_this_tick();
     if (_time_bar) {
         _time_bar->set_values(--_curframe, _maxframe);
         if (_curframe < 1) finish(std::nullopt);

@@ -81,7 +81,7 @@ void WindowMessage::set_up(const Event& ev) {
 void WindowMessage::update() {
     if (!_db_curr_event) return;
     // A press while a message shows is the message's: the story's touch areas see it only in its first tick.
-    InputMgr::Instance().look_at_press();
+    InputMgr::Instance().keep_press_to_this_tick();
 
     IS_DRAWING_MSG = !_typing || !(_typing->pause || _typing->wait_press);
     if (!_typing) {

@@ -132,7 +132,7 @@ void ModuleGame::update_inst_req() {
     _update_proc = std::exchange(_old_proc, nullptr);
     // No new press is seen in this tick: one that begins in it is new to the story, the custom screen or the
     // button that it began on in the next.
-    InputMgr::Instance().hand_on_press();
+    InputMgr::Instance().repeat_new_press();
     // The request had the tick in which a system button took its press.
     if (_update_proc == &ModuleGame::update_normal && _system_buttons->has_press()) serve_system_buttons();
 }
@@ -153,7 +153,7 @@ bool ModuleGame::serve_system_buttons() {
 
 void ModuleGame::update_gamemenu() {
     // What is pressed on a window, or before it, is none of the story's touch areas' once the window closes.
-    InputMgr::Instance().cover_story();
+    InputMgr::Instance().forget_story_presses();
     _win_gamemenu->update();
     const std::optional<int> entry = _win_gamemenu->chosen();
     if (!entry || std::cmp_greater_equal(*entry, kMenuRequests.size())) return;
@@ -170,7 +170,7 @@ void ModuleGame::update_gamemenu() {
 }
 
 void ModuleGame::update_window() {
-    InputMgr::Instance().cover_story();
+    InputMgr::Instance().forget_story_presses();
     _window->update();
     WindowFile* const file = _windows->file();
     const WindowSetting* const setting = _windows->setting();
@@ -299,13 +299,13 @@ void ModuleGame::open_custom_ui(int menu_id) {
         return;
     }
     // The story's presses are not the screen's, nor the screen's the story's once it closes.
-    InputMgr::Instance().cover_story();
+    InputMgr::Instance().forget_story_presses();
     _win_custom_ui.emplace(menu_id, *definition);
     _update_proc = &ModuleGame::update_custom_ui;
 }
 
 void ModuleGame::close_custom_ui() {
-    InputMgr::Instance().cover_story();
+    InputMgr::Instance().forget_story_presses();
     _win_custom_ui.reset();
     GameTemp::Instance().call_menu_id = GameTemp::kNoMenuRequest;
     return_to_story();

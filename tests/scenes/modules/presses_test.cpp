@@ -123,6 +123,171 @@ TEST(Presses, ThatLandOnAnAreaAreEachNewToItOnceWhateverTheRound) {
     }
 }
 
+// A and A2 overlap, each also where the other is not.
+constexpr skin::Box kAreaA2{160, 160, 120, 120};
+constexpr Vec2 kInBoth{190, 190};
+constexpr Vec2 kInAOnly{130, 130};
+constexpr Vec2 kInA2Only{250, 250};
+
+Cond tapped(const skin::Box& area) {
+    return just_pressed(area);
+}
+Cond held(const skin::Box& area) {
+    return touching(area.x, area.y, area.width, area.height, Touch::Held);
+}
+
+// About 0.4 s apart, so that the taps fall in every phase of a round.
+void tap_slowly(TestPlayer& player, Vec2 point, int tap) {
+    player.tap(point);
+    player.tick(20 + tap % 4);
+}
+
+// A round answers as it would if all of it ran in the tick of the tap: the tap acts once on each area that
+// it lands on, and an else branch, another item of the same test or the next pass takes it no more.
+TEST(Presses, ActOnceOnEachAreaAsARoundInTheirOwnTickWould) {
+    struct Case {
+        std::string_view name;
+        Script body;
+        std::vector<Vec2> taps;
+        int touched;
+        int touched_b;
+    };
+    const Script a_else_a2 = if_(tapped(kAreaA), add(kTouched, 1), if_(tapped(kAreaA2), add(kTouchedB, 1)));
+    const Script either = if_(any_of({tapped(kAreaA), tapped(kAreaA2)}), add(kTouched, 1));
+    const Script count_a = if_(tapped(kAreaA), add(kTouched, 1));
+    const Script count_a2 = if_(tapped(kAreaA2), add(kTouchedB, 1));
+    const std::vector<Vec2> ten(10, kInBoth);
+    std::vector<Vec2> apart(6, kInBoth);
+    apart.insert(apart.end(), 6, kInAOnly);
+    apart.insert(apart.end(), 6, kInA2Only);
+    for (const auto& [name, body, taps, touched, touched_b] : {
+             Case{"A, else A2; wait", {a_else_a2, wait(1)}, ten, 10, 0},
+             Case{"A, else A2; read", {a_else_a2, read_clock()}, ten, 10, 0},
+             Case{"A or A2; wait", {either, wait(1)}, ten, 10, 0},
+             Case{"A or A2; read", {either, read_clock(), read_clock()}, ten, 10, 0},
+             Case{"A; read; A2; read", {count_a, read_clock(), count_a2, read_clock()}, apart, 12, 12},
+             Case{"A; A2; wait", {count_a, count_a2, wait(1)}, apart, 12, 12},
+             Case{"held A; read; tapped A; wait",
+                  {if_(held(kAreaA), set(kAnswer, 1)), read_clock(), count_a, wait(1)},
+                  std::vector<Vec2>(20, kInAOnly),
+                  20,
+                  0},
+         }) {
+        SCOPED_TRACE(name);
+        TestPlayer player{standard_game().story(1, loop(body))};
+        player.run_into_story(3);
+        for (std::size_t tap = 0; tap < taps.size(); ++tap)
+            tap_slowly(player, taps[tap], static_cast<int>(tap));
+        player.tick(30);
+        EXPECT_EQ(player.variable(kTouched), touched);
+        EXPECT_EQ(player.variable(kTouchedB), touched_b);
+    }
+}
+
+// Where a button stood as the tap began decides: a picture that comes to the place later, or comes back,
+// does not take the tap.
+constexpr skin::Box kButton{300, 200, 100, 60};
+constexpr int kPages = 3;
+
+TEST(Presses, TurnOnePageEachThoughTheNextPagesButtonStandsAtThePlace) {
+    for (const int delay : {1, 5}) {
+        for (const bool reads : {false, true}) {
+            SCOPED_TRACE(testing::Message() << delay << " ticks, " << (reads ? "reads" : "waits"));
+            const Script round_end = reads ? read_clock() : wait(1);
+            const auto page = [&](int slot, int next) {
+                return loop(
+                    {if_(touching_picture(slot, Touch::JustPressed),
+                         {hide_picture(slot), add(kPages, 1), wait(delay),
+                          show_picture(next, "Other/page" + std::to_string(next)).at(kButton.x, kButton.y),
+                          break_loop()}),
+                     round_end});
+            };
+            GameBuilder game = standard_game();
+            add_other(game, "page6", kButton, kPureRed);
+            add_other(game, "page7", kButton, kPureBlue);
+            TestPlayer player{game.story(1, {show_picture(6, "Other/page6").at(kButton.x, kButton.y),
+                                             loop({page(6, 7), page(7, 6)})})};
+            player.run_into_story(3);
+            for (int tap = 0; tap < 6; ++tap) {
+                tap_slowly(player, kButton.centre(), tap);
+                EXPECT_EQ(player.variable(kPages), tap + 1);
+                EXPECT_EQ(player.pixel(kButton.centre()), tap % 2 == 0 ? kPureBlue : kPureRed);
+            }
+        }
+    }
+}
+
+TEST(Presses, ThatBeganWhereNoPictureStoodAreNotThePicturesThatComesThere) {
+    constexpr skin::Box kHide{600, 400, 80, 80};
+    constexpr skin::Box kOther{600, 100, 100, 60};
+    for (const int delay : {10, 20, 26}) {
+        SCOPED_TRACE(delay);
+        GameBuilder game = standard_game();
+        add_other(game, "button", kButton, kPureRed);
+        const Script show = show_picture(6, "Other/button").at(kButton.x, kButton.y);
+        TestPlayer player{game.story(
+            1, {show, loop({if_(tapped(kHide), {hide_picture(6), wait(delay), show}),
+                            if_(touching_picture(6, Touch::JustPressed), add(kTouched, 1)), wait(1)})})};
+        player.run_into_story(3);
+        for (int tap = 0; tap < 8; ++tap) {
+            player.tap(kHide.centre());
+            ASSERT_NE(player.pixel(kButton.centre()), kPureRed);
+            player.tap(kButton.centre());
+            player.tick(delay + 2);
+            ASSERT_EQ(player.pixel(kButton.centre()), kPureRed);
+        }
+        EXPECT_EQ(player.variable(kTouched), 0);
+        player.tap(kButton.centre());
+        EXPECT_EQ(player.variable(kTouched), 1);
+    }
+
+    // A picture that jumps between two places, tested after each jump.
+    GameBuilder game = standard_game();
+    add_other(game, "button", kButton, kPureRed);
+    const auto jump_to = [](const skin::Box& place) {
+        return Script{show_picture(6, "Other/button").at(place.x, place.y),
+                      if_(touching_picture(6, Touch::JustPressed), add(kTouched, 1)), wait(10)};
+    };
+    TestPlayer player{game.story(1, loop({jump_to(kButton), jump_to(kOther)}))};
+    player.run_into_story(3);
+    const auto jumps_to = [&](const skin::Box& place) {
+        player.run_until([&] { return player.pixel(place.centre()) != kPureRed; });
+        player.run_until([&] { return player.pixel(place.centre()) == kPureRed; });
+    };
+    for (int tap = 0; tap < 8; ++tap) {
+        jumps_to(kOther);
+        player.tap(kButton.centre());
+    }
+    EXPECT_EQ(player.variable(kTouched), 0);
+    // Where it has just come, the tap is the picture's at its next test, after the next jump.
+    for (int tap = 0; tap < 8; ++tap) {
+        jumps_to(kOther);
+        player.tap(kOther.centre());
+    }
+    player.tick(12);
+    EXPECT_EQ(player.variable(kTouched), 8);
+}
+
+// A tap that no test of its area has seen for 27 ticks, almost half a second, goes: the story never acts on
+// it.
+TEST(Presses, WaitForTheirAreasHalfASecondAtMost) {
+    constexpr int kRounds = 3;
+    for (const auto& [wait_ticks, touched] :
+         {std::pair{10, 1}, std::pair{26, 1}, std::pair{27, 0}, std::pair{40, 0}}) {
+        SCOPED_TRACE(wait_ticks);
+        TestPlayer player{standard_game().story(
+            1, loop({if_(tapped(kAreaA), add(kTouched, 1)), add(kRounds, 1), wait(wait_ticks)}))};
+        player.run_into_story(3);
+        player.run_until([&] { return player.variable(kRounds) == 2; });
+        // Read in the tick after a test, the wait and a tick before the next one.
+        player.press(kAreaA.centre());
+        player.tick();
+        player.release(kAreaA.centre());
+        player.run_until([&] { return player.variable(kRounds) == 3; });
+        EXPECT_EQ(player.variable(kTouched), touched);
+    }
+}
+
 // Every test of an area in a tick gives the same answer, and one that held a tap it did not see at once sees
 // it held, though the tap has ended by then.
 TEST(Presses, AreSeenAlikeByEveryTestOfTheAreaInATick) {
@@ -168,7 +333,7 @@ TEST(Presses, ThatComeFasterThanTheRoundGoOnceTheyHaveWaitedHalfASecond) {
             counted.push_back(player.variable(kTouched) + player.variable(kRing) - before);
         }
         // As long after the last tap as a tap may wait, which is less than half a second.
-        player.tick(TouchLog::kPatienceTicks - 5);
+        player.tick(StoryPresses::kPatienceTicks - 5);
         const int acted_on = player.variable(kTouched) + player.variable(kRing) - before;
         player.tick(120);
         EXPECT_EQ(player.variable(kTouched) + player.variable(kRing) - before, acted_on);
