@@ -109,7 +109,8 @@ void InputMgr::claim(const PressOwner& owner) {
 }
 
 bool InputMgr::touch(const TouchArea& area, const Rect& rect, TouchKind kind) {
-    return _story_presses.test(area, kind, !is_claimed() && HitTestRect(rect));
+    // Only a held test asks where the finger is now.
+    return _story_presses.test(area, kind, kind == TouchKind::Held && !is_claimed() && HitTestRect(rect));
 }
 
 bool InputMgr::HitTestRect(const Rect& area) const {

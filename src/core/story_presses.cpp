@@ -76,6 +76,10 @@ Rect StoryPresses::area_at(const TouchArea& area, const Press& press) {
 }
 
 bool StoryPresses::began_in(const TouchArea& area) const {
+    if (area.slot == TouchArea::kRectangle) {
+        return std::ranges::any_of(_presses,
+                                   [&](const Press& press) { return lies_in(press.start, area.rect); });
+    }
     return std::ranges::any_of(
         _presses, [&](const Press& press) { return lies_in(press.start, area_at(area, press)); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -38,7 +37,8 @@ public:
     // Half a second, less the tick and the drawing that may lag behind the finger.
     static constexpr int kPatienceTicks = 27;
 
-    // The touch areas of the picture slots, by slot, as they stand now.
+    // The touch areas of the picture slots, by slot, as they stand now; those past the last picture may be
+    // left out.
     using PictureAreas = std::function<std::vector<Rect>()>;
     void set_picture_areas(PictureAreas areas) { _picture_areas = std::move(areas); }
 
@@ -88,7 +88,7 @@ private:
     Press* find(int serial);
 
     int _tick = 0;
-    std::deque<Press> _presses;
+    std::vector<Press> _presses;  // in order, a few at a time
     PictureAreas _picture_areas;
     // Only areas that a press began in, which are never more than the game's events name.
     std::unordered_map<TouchArea, Looks, AreaHash> _looks;

@@ -48,8 +48,13 @@ Rect PictureSlots::touch_area(int index) {
 }
 
 std::vector<Rect> PictureSlots::touch_areas() {
-    std::vector<Rect> areas(_sp_pictures.size());
-    for (std::size_t slot = 0; slot < areas.size(); ++slot) areas[slot] = touch_area(static_cast<int>(slot));
+    std::vector<Rect> areas;
+    for (int slot = 0; slot < Constant::SCREEN_IMAGE_INIT_COUNT; ++slot) {
+        if (const Rect area = touch_area(slot); area != Rect{}) {
+            areas.resize(static_cast<std::size_t>(slot) + 1);
+            areas.back() = area;
+        }
+    }
     return areas;
 }
 

@@ -23,7 +23,7 @@ public:
     // Where the story's touch tests find the slot's picture: at its position, as large as its bitmap zoomed,
     // without its origin. Empty without a bitmap.
     Rect touch_area(int index);
-    // Those of all the slots, by slot.
+    // Those of the slots, by slot, up to the last that has a picture.
     std::vector<Rect> touch_areas();
     // The slot's plain sprite; a fresh, hidden one replaces an animated one.
     ZSprite* get_picture(int index);
