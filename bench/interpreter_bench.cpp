@@ -65,7 +65,7 @@ void TouchTestsOfManyAreas(benchmark::State& state) {
     state.counters["new_presses"] = {static_cast<double>(player.variable(0)),
                                      benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(TouchTestsOfManyAreas)->Arg(10)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TouchTestsOfManyAreas)->Arg(10)->Arg(100)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
