@@ -20,6 +20,8 @@ std::size_t StoryPresses::AreaHash::operator()(const TouchArea& area) const {
 void StoryPresses::begin_tick(int tick) {
     _tick = tick;
     std::erase_if(_presses, [&](const Press& press) { return press.last_tick < _tick; });
+    // With no press to answer about, what the areas saw matters no more.
+    if (_presses.empty() && !_looks.empty()) _looks.clear();
 }
 
 void StoryPresses::add(int serial, Vec2 start, int read_tick) {

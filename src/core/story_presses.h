@@ -90,7 +90,7 @@ private:
     int _tick = 0;
     std::vector<Press> _presses;  // in order, a few at a time
     PictureAreas _picture_areas;
-    // Only areas that a press began in, which are never more than the game's events name.
+    // Of the areas that presses began in since none was open.
     std::unordered_map<TouchArea, Looks, AreaHash> _looks;
 };
 
