@@ -132,7 +132,7 @@ void WindowFile::refresh_save_button(int index, const SaveHeader* header) {
         std::int64_t end = surface.width();
         if (layout.show_date && layout.date_x > layout.name_x &&
             std::abs(std::int64_t{layout.date_y} - layout.name_y) < surface.line_height()) {
-            end = std::int64_t{layout.date_x} - surface.text_width(" ");
+            end = std::min(end, std::int64_t{layout.date_x} - surface.text_width(" "));
         }
         const std::string name = ZLanguage::Convert(header->story_name);
         surface.draw_text(layout.name_x, layout.name_y, fitting_name(surface, end - layout.name_x, name));

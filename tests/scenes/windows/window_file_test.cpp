@@ -110,7 +110,8 @@ TEST(SaveScreen, ShowsOfAStoryNameAsMuchAsFitsInItsSlot) {
 }
 
 // However far the layout puts the name, even at the ends of an int, one that starts outside its slot is not
-// drawn, and one on the date's line ends a blank before the date.
+// drawn, and one on the date's line ends a blank before the date or at the slot's edge, whichever comes
+// first.
 TEST(SaveScreen, DrawsOfAStoryNameWhatFitsWhereverItsLayoutPutsIt) {
     constexpr int kLeast = std::numeric_limits<int>::min();
     constexpr int kMost = std::numeric_limits<int>::max();
@@ -170,6 +171,11 @@ TEST(SaveScreen, DrawsOfAStoryNameWhatFitsWhereverItsLayoutPutsIt) {
     ASSERT_EQ(before_date.size(), 1U);
     EXPECT_LT(before_date[0].size(), usual[0].size());
     EXPECT_TRUE(usual[0].starts_with(before_date[0]));
+    EXPECT_EQ(names_shown([](auto& layout) {
+                  layout.date_x = kMost;
+                  layout.date_y = 10;
+              }),
+              usual);
 }
 
 TEST(SaveScreen, RoundsItsThumbnailAndCountsItsSaves) {
