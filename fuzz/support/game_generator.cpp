@@ -28,7 +28,9 @@ int& any_number(Dice& dice, System& system) {
         case 1: return any_number_of_grid(dice, pictures);
         case 2: return any_number_of_grid(dice, music);
         case 3: return any_number(dice, system.ui_replay.vp);
-        case 4: return *dice.one_of({&saves.zoom, &saves.name_x, &saves.date_y, &saves.screenshot_x});
+        case 4:
+            return *dice.one_of({&saves.zoom, &saves.name_x, &saves.name_y, &saves.date_x, &saves.date_y,
+                                 &saves.screenshot_x});
         case 5:
             return *dice.one_of({&pictures.zoom, &pictures.msg_x, &pictures.cg_y, &music.p_x, &music.n_y});
         case 6:

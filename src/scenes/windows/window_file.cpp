@@ -1,6 +1,8 @@
 #include "scenes/windows/window_file.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -30,7 +32,7 @@ std::string date_text(const SaveHeader* header) {
 }
 
 // As much of the start of the name as fits in `room`.
-std::string_view fitting_name(const Bitmap& surface, int room, std::string_view name) {
+std::string_view fitting_name(const Bitmap& surface, std::int64_t room, std::string_view name) {
     if (surface.text_width(name) <= room) return name;
     std::size_t fits = 0;
     for (std::size_t too_long = name.size(); too_long - fits > 1;) {
@@ -125,11 +127,13 @@ void WindowFile::refresh_save_button(int index, const SaveHeader* header) {
     }
     if (layout.show_date) surface.draw_text(layout.date_x, layout.date_y, date_text(header));
     if (header && layout.show_story_name) {
-        // It ends at the slot's edge, or a blank before the date when that follows it on its line.
-        int end = surface.width();
+        // It ends at the slot's edge, or a blank before the date when that follows it on its line. The
+        // layout's numbers may lie anywhere, so their distances are measured in a wider type.
+        std::int64_t end = surface.width();
         if (layout.show_date && layout.date_x > layout.name_x &&
-            std::abs(layout.date_y - layout.name_y) < surface.line_height())
-            end = layout.date_x - surface.text_width(" ");
+            std::abs(std::int64_t{layout.date_y} - layout.name_y) < surface.line_height()) {
+            end = std::min(end, std::int64_t{layout.date_x} - surface.text_width(" "));
+        }
         const std::string name = ZLanguage::Convert(header->story_name);
         surface.draw_text(layout.name_x, layout.name_y, fitting_name(surface, end - layout.name_x, name));
     }

@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "core/support/numbers.h"
@@ -19,6 +22,7 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr const char* kNoDate = "----/--/--  --:--";
 
@@ -103,6 +107,75 @@ TEST(SaveScreen, ShowsOfAStoryNameAsMuchAsFitsInItsSlot) {
     EXPECT_LT(shown[0].size(), name.size() / 10);
     EXPECT_TRUE(name.starts_with(shown[0]));
     EXPECT_EQ(json_of(frame_file(player.storage_dir(), 0))["Header"]["StoryName"].text(), name + "x");
+}
+
+// However far the layout puts the name, even at the ends of an int, one that starts outside its slot is not
+// drawn, and one on the date's line ends a blank before the date or at the slot's edge, whichever comes
+// first.
+TEST(SaveScreen, DrawsOfAStoryNameWhatFitsWhereverItsLayoutPutsIt) {
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::string name = repeated_text(1000, "长");
+    const auto names_shown = [&](const std::function<void(packer::SaveScreen&)>& edit) {
+        TestPlayer player{with_system_buttons(standard_game())
+                              .system([&](packer::System& system) { edit(system.ui_savedata); })
+                              .story(1, say("here"), name)};
+        player.play_until_message("here");
+        player.save(0);
+        open_from_menu(player, skin::kMenuLoad);
+        std::vector<std::string> names;
+        for (const std::string& text : player.texts()) {
+            if (text.starts_with("长")) names.push_back(text);
+        }
+        return names;
+    };
+    const std::vector<std::string> usual = names_shown([](auto&) {});
+    ASSERT_EQ(usual.size(), 1U);
+    ASSERT_LT(usual[0].size(), name.size());
+
+    const struct {
+        const char* what;
+        std::function<void(packer::SaveScreen&)> edit;
+    } outside[] = {
+        {"far left", [](auto& layout) { layout.name_x = kLeast; }},
+        {"far right", [](auto& layout) { layout.name_x = kMost; }},
+        {"far above", [](auto& layout) { layout.name_y = kLeast; }},
+        {"far left, just before the date",
+         [](auto& layout) {
+             layout.name_x = kLeast;
+             layout.date_x = kLeast + 1;
+             layout.date_y = 10;
+         }},
+        {"far above the date",
+         [](auto& layout) {
+             layout.name_y = kLeast;
+             layout.date_x = kMost;
+             layout.date_y = kMost;
+         }},
+        {"far below the date",
+         [](auto& layout) {
+             layout.name_x = 0;
+             layout.name_y = kMost;
+             layout.date_y = kLeast;
+         }},
+    };
+    for (const auto& [what, edit] : outside) {
+        SCOPED_TRACE(what);
+        EXPECT_THAT(names_shown(edit), IsEmpty());
+    }
+
+    const std::vector<std::string> before_date = names_shown([](auto& layout) {
+        layout.date_x = 250;
+        layout.date_y = 10;
+    });
+    ASSERT_EQ(before_date.size(), 1U);
+    EXPECT_LT(before_date[0].size(), usual[0].size());
+    EXPECT_TRUE(usual[0].starts_with(before_date[0]));
+    EXPECT_EQ(names_shown([](auto& layout) {
+                  layout.date_x = kMost;
+                  layout.date_y = 10;
+              }),
+              usual);
 }
 
 TEST(SaveScreen, RoundsItsThumbnailAndCountsItsSaves) {
