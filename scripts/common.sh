@@ -4,6 +4,12 @@ set -euo pipefail
 
 root=$(dirname "$(dirname "$(realpath "${BASH_SOURCE[0]}")")")
 
+# How many processes the scripts run side by side: AVG_JOBS, or one a core. cmake --build passes it on to ninja;
+# without it, a build keeps ninja's own count, or the CMAKE_BUILD_PARALLEL_LEVEL that is set.
+job_count=${AVG_JOBS:-$(nproc)}
+[[ $job_count =~ ^[1-9][0-9]*$ ]] || { echo "AVG_JOBS must be a count above 0, not '$job_count'" >&2 && exit 2; }
+if [[ -n ${AVG_JOBS:-} ]]; then export CMAKE_BUILD_PARALLEL_LEVEL=$AVG_JOBS; fi
+
 # Installs what is missing of one group of packages.txt; without apt, it only names the packages.
 install_packages() {
     local packages package missing=() as_root=()

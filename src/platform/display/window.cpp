@@ -12,6 +12,7 @@
 
 #include "platform/display/gpu_screen.h"
 #include "platform/display/software_screen.h"
+#include "platform/display/x_connection.h"
 #include "platform/process/debug_log.h"
 
 namespace avg {
@@ -69,9 +70,10 @@ Window::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (const MutedLibraries muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw cannot_open();
-    // X11 takes pixels as they are; SDL would send them through OpenGL.
     if (std::string_view{SDL_GetCurrentVideoDriver()} == "x11") {
+        // X11 takes pixels as they are; SDL would send them through OpenGL.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        say_when_the_x_display_goes();
     }
     SDL_StopTextInput();
 }

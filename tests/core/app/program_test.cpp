@@ -1,11 +1,13 @@
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include <gmock/gmock.h>
 
 #include "core/config/res_path.h"
 #include "gamedata/constant.h"
 #include "packer/game_builder.h"
+#include "sample/virtual_desktop.h"
 #include "support/machine/disk_files.h"
 #include "support/machine/player_process.h"
 
@@ -121,6 +123,21 @@ TEST_F(Program, AnswersOneWithoutADisplayOrAPlaceForItsSaves) {
         EXPECT_EQ(player.wait(), 1);
         EXPECT_THAT(player.log(), ElementsAre(complaint(reason)));
     }
+}
+
+TEST_F(Program, AnswersOneWithALineOfItsOwnWhenItsDisplayGoesAway) {
+    GameBuilder{}.story(1, {say("waiting")}).write(game_dir);
+    std::optional<VirtualDesktop> desktop(std::in_place);
+    const std::string display = desktop->display();
+    PlayerProcess::Launch on_desktop = launch();
+    on_desktop.environment = {
+        {"DISPLAY", display}, {"SDL_VIDEODRIVER", std::nullopt}, {"SDL_RENDER_DRIVER", "software"}};
+    PlayerProcess player(on_desktop);
+    player.wait_for_log("Start");
+
+    desktop.reset();
+    EXPECT_EQ(player.wait(), 1);
+    EXPECT_THAT(player.log().back(), complaint("The display " + display + " went away"));
 }
 
 TEST_F(Program, AnswersOneToAGameThatCannotBePlayedAndTouchesNoSave) {

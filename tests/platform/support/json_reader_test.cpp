@@ -75,7 +75,7 @@ TEST(JsonReader, RefusesWhatTheFilesNeverHoldWhereItStands) {
 
 TEST(JsonReader, BoundsTheDepthAndSkipsAValueAtAnyDepthUndecoded) {
     const auto nested = [](int depth) {
-        return repeated_text(depth, R"({"a":)") + R"("")" + std::string(depth, '}');
+        return repeated_text(depth, R"({"a":)") + R"("")" + repeated_text(depth, "}");
     };
     EXPECT_THAT(events_of(nested(3), 3), testing::EndsWith("} } } $"));
     EXPECT_THAT(events_of(nested(4), 3), testing::EndsWith("{ a= !"));

@@ -94,15 +94,15 @@ TEST(SystemButtons, AndFloatingButtonsTakeTheirTapsFromTheLine) {
         skin::Box box;
         std::optional<Vec2> undo;  // where the next tap puts back what the first changed
     };
-    for (const auto& [name, box, undo] :
+    for (const Button& button :
          {Button{"menu", kMenuSwitch, kMenuBack.centre()}, Button{"auto", kAutoSwitch, kAutoSwitch.centre()},
           Button{"script", kScriptSwitch, kScriptSwitch.centre()}, Button{"badge", kBadge, std::nullopt}}) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(button.name);
         TestPlayer player{reading_game()};
         player.play_until_message(kLine);
         const auto tap_twice = [&] {
-            player.tap(box.centre());
-            if (undo) player.tap(*undo);
+            player.tap(button.box.centre());
+            if (button.undo) player.tap(*button.undo);
         };
 
         player.tick(20);
@@ -113,7 +113,7 @@ TEST(SystemButtons, AndFloatingButtonsTakeTheirTapsFromTheLine) {
         player.tick(400);
         tap_twice();
         EXPECT_EQ(player.message(), kLine);
-        EXPECT_EQ(player.variable(kBadgeTaps), undo ? 0 : 2);
+        EXPECT_EQ(player.variable(kBadgeTaps), button.undo ? 0 : 2);
 
         player.tap(kMenuSwitch.centre());
         player.tap(kMenuSave.centre());
