@@ -21,7 +21,14 @@ void InputMgr::change(ButtonChange change) {
     apply(change);
 }
 
-void InputMgr::apply(ButtonChange change) {
+void InputMgr::onMouseDown(Vec2 point) {
+    change({.is_down = true,
+            .point = point,
+            .read_tick = _tick,
+            .pictures = _picture_areas ? _picture_areas() : std::vector<Rect>{}});
+}
+
+void InputMgr::apply(ButtonChange& change) {
     const Vec2 point = change.point;
     if (change.is_down) {
         _is_pointer_down = true;
@@ -30,6 +37,7 @@ void InputMgr::apply(ButtonChange change) {
         if (_vk_repeat_count == 0) {
             _press_start = point;
             _press_read_tick = change.read_tick;
+            _press_pictures = std::move(change.pictures);
             _press_swiped = false;
         }
         if (_gesture_enable) _drag_start = point;
@@ -70,6 +78,7 @@ void InputMgr::count() {
     if (_repeat == Repeat::InNextTick) {
         // Held since, as its release waits, the press is new to this tick.
         _repeat = Repeat::InThisTick;
+        _story_presses.repeat_first_tick(_presses);
     } else {
         _repeat = Repeat::None;
         if (!_waiting.empty()) {
@@ -82,7 +91,8 @@ void InputMgr::count() {
         if (_vk_repeat_count == 0) _owner.reset();
         if (_vk_repeat_count == MAGIC_COUNT_TRIGGER) {
             ++_presses;
-            _story_presses.add(_presses, design_point(_press_start), _press_read_tick);
+            _story_presses.add(_presses, design_point(_press_start), _press_read_tick,
+                               std::move(_press_pictures));
         }
     }
     _gesture_kind = std::exchange(_gesture_kind_tmp, Swipe::None);
@@ -110,7 +120,8 @@ void InputMgr::claim(const PressOwner& owner) {
 
 bool InputMgr::touch(const TouchArea& area, const Rect& rect, TouchKind kind) {
     // Only a held test asks where the finger is now.
-    return _story_presses.test(area, kind, kind == TouchKind::Held && !is_claimed() && HitTestRect(rect));
+    return _story_presses.test(area, rect, kind,
+                               kind == TouchKind::Held && !is_claimed() && HitTestRect(rect));
 }
 
 bool InputMgr::HitTestRect(const Rect& area) const {

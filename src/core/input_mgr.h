@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/press_owner.h"
 #include "core/story_presses.h"
@@ -17,7 +19,7 @@ namespace avg {
 class InputMgr : public Singleton<InputMgr> {
 public:
     // While a press repeats its first tick, the button's changes wait their turn, one a tick.
-    void onMouseDown(Vec2 point) { change({.is_down = true, .point = point, .read_tick = _tick}); }
+    void onMouseDown(Vec2 point);
     void onMouseUp(Vec2 point) { change({.is_down = false, .point = point, .read_tick = _tick}); }
     // Follows the pointer while it is down; otherwise it stays parked outside the window.
     void onMouseMove(Vec2 point);
@@ -36,10 +38,12 @@ public:
     // A menu, a window or a custom screen covers the story: no press so far, nor one of this tick, is for the
     // touch areas of what comes next.
     void forget_story_presses() { _story_presses.forget(); }
-    // Where the picture slots' pictures stand for the story's touch tests.
-    void set_picture_areas(StoryPresses::PictureAreas areas) {
-        _story_presses.set_picture_areas(std::move(areas));
-    }
+    // The story waits ticks of its own, which ends the tick of each press that has been new to an area.
+    void story_waits() { _story_presses.wait(); }
+    // Where the story's touch tests find each picture slot's picture now, by slot; those past the last
+    // picture may be left out.
+    using PictureAreas = std::function<std::vector<Rect>()>;
+    void set_picture_areas(PictureAreas areas) { _picture_areas = std::move(areas); }
 
     // The first tick of a press that nothing has claimed.
     bool is_trigger() const { return _vk_repeat_count == MAGIC_COUNT_TRIGGER && !_owner; }
@@ -101,6 +105,7 @@ private:
         bool is_down;
         Vec2 point;
         int read_tick;
+        std::vector<Rect> pictures;  // where they stood as the press was read
     };
     // Of a press whose first tick nothing looked at: that tick repeats in the next, and then in this one.
     enum class Repeat { None, InNextTick, InThisTick };
@@ -119,7 +124,7 @@ private:
 
     void count();
     void change(ButtonChange change);
-    void apply(ButtonChange change);
+    void apply(ButtonChange& change);
     void catch_up();
 
     int _tick = 0;
@@ -133,9 +138,11 @@ private:
     int _presses = 0;
     Vec2 _press_start;
     int _press_read_tick = 0;
+    std::vector<Rect> _press_pictures;
     bool _press_swiped = false;
     std::optional<PressOwner::Id> _owner;  // what has claimed the press
     StoryPresses _story_presses;
+    PictureAreas _picture_areas;
 
     bool _gesture_enable = true;
     Vec2 _drag_start;

@@ -19,16 +19,22 @@ std::size_t StoryPresses::AreaHash::operator()(const TouchArea& area) const {
 
 void StoryPresses::begin_tick(int tick) {
     _tick = tick;
-    std::erase_if(_presses, [&](const Press& press) { return press.last_tick < _tick; });
+    std::erase_if(_presses, [&](const Press& press) { return std::ranges::max(press.last_tick) < _tick; });
     // With no press to answer about, what the areas saw matters no more.
     if (_presses.empty() && !_looks.empty()) _looks.clear();
 }
 
-void StoryPresses::add(int serial, Vec2 start, int read_tick) {
+void StoryPresses::add(int serial, Vec2 start, int read_tick, std::vector<Rect> pictures) {
+    const int last_tick = read_tick + kPatienceTicks - 1;
     _presses.push_back({.serial = serial,
-                        .last_tick = read_tick + kPatienceTicks - 1,
+                        .first_tick = _tick,
+                        .last_tick = {last_tick, last_tick},
                         .start = start,
-                        .pictures = _picture_areas ? _picture_areas() : std::vector<Rect>{}});
+                        .pictures = std::move(pictures)});
+}
+
+void StoryPresses::repeat_first_tick(int serial) {
+    if (Press* const press = find(serial)) press->first_tick = _tick;
 }
 
 void StoryPresses::release(int serial, Vec2 point) {
@@ -40,50 +46,63 @@ void StoryPresses::give_away(int serial) {
 }
 
 void StoryPresses::keep_to_this_tick(int serial) {
-    if (Press* const press = find(serial)) press->last_tick = std::min(press->last_tick, _tick);
+    if (Press* const press = find(serial)) {
+        for (int& last : press->last_tick) last = std::min(last, _tick);
+    }
 }
 
-bool StoryPresses::test(const TouchArea& area, TouchKind kind, bool is_held_now) {
+// Tests that have seen a press in this tick still answer as they did.
+void StoryPresses::wait() {
+    for (Press& press : _presses) {
+        if (!press.was_new) continue;
+        for (int& last : press.last_tick) last = std::min(last, _tick - 1);
+    }
+}
+
+bool StoryPresses::test(const TouchArea& area, const Rect& rect, TouchKind kind, bool is_held_now) {
     // Most tests are of areas that no press began in, which need no record.
-    if (!began_in(area)) return kind == TouchKind::Held && is_held_now;
+    if (!began_in_any(area, rect)) return is_held_now;
     Looks& looks = _looks[area];
     Look& look = kind == TouchKind::Held ? looks.held : looks.tapped;
-    if (look.tick == _tick) return look.answer;
-    look.tick = _tick;
-
-    // The round has come round: the press that was new to the area in an earlier tick is done with. Tests
-    // that saw it in this tick still answer as they did.
-    if (Press* const seen = find(look.press); seen && look.new_tick < _tick) {
-        seen->last_tick = std::min(seen->last_tick, _tick - 1);
+    if (look.tick != _tick) {
+        look.tick = _tick;
+        // The round has come round: the press that was new to the area in an earlier tick is done with, for
+        // this kind of test.
+        if (Press* const seen = find(look.new_press); seen && look.new_press_tick < _tick) {
+            last_tick(*seen, kind) = std::min(last_tick(*seen, kind), _tick - 1);
+        }
+        const auto found = std::ranges::find_if(_presses, [&](Press& press) {
+            return press.serial > look.new_press && last_tick(press, kind) >= _tick &&
+                   lies_in_area(press.start, area, rect, press);
+        });
+        look.answer = false;
+        if (found != _presses.end()) {
+            found->was_new = true;
+            look.new_press = found->serial;
+            look.new_press_tick = _tick;
+            // A held test sees once a press that came and went since the area was last tested.
+            look.answer =
+                kind == TouchKind::Tapped || (found->end && lies_in_area(*found->end, area, rect, *found));
+        }
     }
-    const auto found = std::ranges::find_if(_presses, [&](const Press& press) {
-        return press.serial > look.press && press.last_tick >= _tick &&
-               lies_in(press.start, area_at(area, press));
-    });
-    const bool is_new = found != _presses.end();
-    if (is_new) {
-        look.press = found->serial;
-        look.new_tick = _tick;
-    }
-    // A press that came and went since the area was last tested was held there once.
-    const bool was_held = is_new && found->end && lies_in(*found->end, area_at(area, *found));
-    look.answer = kind == TouchKind::Tapped ? is_new : is_held_now || was_held;
-    return look.answer;
+    return look.answer || is_held_now;
 }
 
-Rect StoryPresses::area_at(const TouchArea& area, const Press& press) {
-    if (area.slot == TouchArea::kRectangle) return area.rect;
+bool StoryPresses::lies_in_area(Vec2 point, const TouchArea& area, const Rect& rect,
+                                const Press& press) const {
+    if (area.slot == TouchArea::kRectangle || (press.first_tick == _tick && lies_in(point, rect))) {
+        return lies_in(point, rect);
+    }
     const auto slot = static_cast<std::size_t>(area.slot);
-    return area.slot >= 0 && slot < press.pictures.size() ? press.pictures[slot] : Rect{};
+    return area.slot >= 0 && slot < press.pictures.size() && lies_in(point, press.pictures[slot]);
 }
 
-bool StoryPresses::began_in(const TouchArea& area) const {
+bool StoryPresses::began_in_any(const TouchArea& area, const Rect& rect) const {
     if (area.slot == TouchArea::kRectangle) {
-        return std::ranges::any_of(_presses,
-                                   [&](const Press& press) { return lies_in(press.start, area.rect); });
+        return std::ranges::any_of(_presses, [&](const Press& press) { return lies_in(press.start, rect); });
     }
     return std::ranges::any_of(
-        _presses, [&](const Press& press) { return lies_in(press.start, area_at(area, press)); });
+        _presses, [&](const Press& press) { return lies_in_area(press.start, area, rect, press); });
 }
 
 StoryPresses::Press* StoryPresses::find(int serial) {

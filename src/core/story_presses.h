@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -22,40 +22,43 @@ struct TouchArea {
 
 enum class TouchKind { Held, Tapped };
 
-// Which presses are the story's, and what its touch tests answer. A story's round may take many ticks, as
-// each request takes two; its tests answer as the same round would if it all ran in the tick in which the
-// press began, with the pictures where they stood then:
-// - A press is the story's from the tick that counts it until its round has come round: until an area that it
-//   was new to is tested again in a later tick. So it is new once to each area that it began in, with that
-//   area as it stood as the press began, and to the other tests of the same round.
-// - Every test of one kind of one area answers alike within a tick. A held test and a tap test of an area
-//   each see the press: neither uses it up for the other.
-// - A press goes, unseen, once it has waited half a second, when a button takes it, when a menu, a window or
-//   a custom screen covers the story, and past its first tick when a message or a choice showed in it.
+// Which presses are the story's, and what its touch tests answer. A round of the story's tests may take many
+// ticks, as each of its requests takes two; it answers as the same round would if it all ran in the tick in
+// which the press began, with the pictures where they stood then:
+// - A press is new once to each area that it began in: a rectangle, or a picture slot where its picture stood
+//   as the press was read, or stands in the press's first tick. It is new to the area's held tests and to its
+//   tap tests apart, so that neither uses it up for the other.
+// - It stays open to the round until the round has come round, when a test of one kind of an area that it was
+//   new to runs again in a later tick, which ends it for that kind; or until the story waits ticks of its
+//   own, which ends every press that has been new to an area, as its tick would have ended.
+// - Every tap test of an area answers alike within a tick. A held test answers whether the finger is on the
+//   area now, or came and went there since the area was last tested.
+// - A press goes, never acted on, once it has waited half a second, when a button takes it, when a menu, a
+//   window or a custom screen covers the story, and past its first tick when a message or a choice showed in
+//   it.
 class StoryPresses {
 public:
     // Half a second, less the tick and the drawing that may lag behind the finger.
     static constexpr int kPatienceTicks = 27;
 
-    // The touch areas of the picture slots, by slot, as they stand now; those past the last picture may be
-    // left out.
-    using PictureAreas = std::function<std::vector<Rect>()>;
-    void set_picture_areas(PictureAreas areas) { _picture_areas = std::move(areas); }
-
     void begin_tick(int tick);
-    // A press, in the tick that counts it, with where it began in design units and the tick in which the
-    // pointer was read going down.
-    void add(int serial, Vec2 start, int read_tick);
+    // A press, in the tick that counts it, with where it began in design units, the tick in which the pointer
+    // was read going down and where each picture slot's picture stood then.
+    void add(int serial, Vec2 start, int read_tick, std::vector<Rect> pictures);
+    // Nothing looked at its first tick, which this one repeats.
+    void repeat_first_tick(int serial);
     void release(int serial, Vec2 point);
     // Whatever took the press, it is not the story's.
     void give_away(int serial);
     // The story may see the press in this tick only.
     void keep_to_this_tick(int serial);
+    // The story waits ticks of its own.
+    void wait();
     // None of the presses so far is the story's.
     void forget() { _presses.clear(); }
 
-    // A test of an area of the story's, while the pointer `is_held_now` inside it as it lies now.
-    bool test(const TouchArea& area, TouchKind kind, bool is_held_now);
+    // A test of an area of the story's, which lies at `rect` now, while the pointer `is_held_now` inside it.
+    bool test(const TouchArea& area, const Rect& rect, TouchKind kind, bool is_held_now);
 
     // Strictly inside.
     static bool lies_in(Vec2 point, const Rect& rect);
@@ -63,17 +66,20 @@ public:
 private:
     struct Press {
         int serial;
-        int last_tick;  // the last in which it may be new to an area
+        int first_tick;
+        // By kind, the last tick in which it may be new to an area.
+        std::array<int, 2> last_tick;
+        bool was_new = false;  // to an area, of either kind
         Vec2 start;
         std::optional<Vec2> end;
-        std::vector<Rect> pictures;  // where each slot's picture stood as the press began
+        std::vector<Rect> pictures;  // where each slot's picture stood as the press was read
     };
     // What the tests of one kind of one area have seen.
     struct Look {
-        int tick = -1;  // of the answer
-        bool answer = false;
-        int press = 0;  // the last press that was new to the area
-        int new_tick = 0;
+        int tick = -1;        // of the answer
+        bool answer = false;  // of a tap test; of a held one, that a press came and went
+        int new_press = 0;    // the last press that was new to the area
+        int new_press_tick = 0;
     };
     struct Looks {
         Look held;
@@ -83,13 +89,16 @@ private:
         std::size_t operator()(const TouchArea& area) const;
     };
 
-    static Rect area_at(const TouchArea& area, const Press& press);
-    bool began_in(const TouchArea& area) const;
+    static int& last_tick(Press& press, TouchKind kind) {
+        return press.last_tick.at(static_cast<std::size_t>(kind));
+    }
+    // Whether the point lies in the area as it stood as the press began.
+    bool lies_in_area(Vec2 point, const TouchArea& area, const Rect& rect, const Press& press) const;
+    bool began_in_any(const TouchArea& area, const Rect& rect) const;
     Press* find(int serial);
 
     int _tick = 0;
     std::vector<Press> _presses;  // in order, a few at a time
-    PictureAreas _picture_areas;
     // Of the areas that presses began in since none was open.
     std::unordered_map<TouchArea, Looks, AreaHash> _looks;
 };

@@ -14,17 +14,19 @@ constexpr Vec2 kInBoth{75, 50};
 
 const TouchArea kAreaLeft{.rect = kLeft};
 const TouchArea kAreaRight{.rect = kRight};
-const TouchArea kSlot2{.slot = 2};
 
 bool tapped(StoryPresses& presses, const TouchArea& area) {
-    return presses.test(area, TouchKind::Tapped, /*is_held_now=*/false);
+    return presses.test(area, area.rect, TouchKind::Tapped, /*is_held_now=*/false);
+}
+bool held(StoryPresses& presses, const TouchArea& area, bool is_held_now = false) {
+    return presses.test(area, area.rect, TouchKind::Held, is_held_now);
 }
 
 // Each test of an area answers in its first tick alike, also once another area has ended the round.
 TEST(StoryPresses, AnswerAlikeWithinATickAfterTheRoundHasComeRound) {
     StoryPresses presses;
     presses.begin_tick(1);
-    presses.add(1, kInBoth, 1);
+    presses.add(1, kInBoth, 1, {});
     EXPECT_TRUE(tapped(presses, kAreaLeft));
     presses.begin_tick(2);
     EXPECT_TRUE(tapped(presses, kAreaRight));
@@ -35,62 +37,84 @@ TEST(StoryPresses, AnswerAlikeWithinATickAfterTheRoundHasComeRound) {
     EXPECT_FALSE(tapped(presses, kAreaRight));
 }
 
+// A held test and a tap test of one area each see the press once, and neither ends it for the other.
 TEST(StoryPresses, SeeAPressHeldAndTappedApart) {
     StoryPresses presses;
     presses.begin_tick(1);
-    presses.add(1, kInBoth, 1);
+    presses.add(1, kInBoth, 1, {});
     presses.release(1, kInBoth);
     presses.begin_tick(2);
-    // Come and gone, it was held once, and it is still new to a tap test.
-    EXPECT_TRUE(presses.test(kAreaLeft, TouchKind::Held, false));
-    presses.begin_tick(4);
+    EXPECT_TRUE(held(presses, kAreaLeft));  // it came and went
+    presses.begin_tick(3);
+    EXPECT_FALSE(held(presses, kAreaLeft));
     EXPECT_TRUE(tapped(presses, kAreaLeft));
-    presses.begin_tick(5);
-    EXPECT_FALSE(presses.test(kAreaLeft, TouchKind::Held, false));
-    presses.begin_tick(6);
-    EXPECT_TRUE(presses.test(kAreaLeft, TouchKind::Held, /*is_held_now=*/true));
+    presses.begin_tick(4);
+    EXPECT_FALSE(tapped(presses, kAreaLeft));
+    // A held test follows the finger within a tick.
+    presses.add(2, kInBoth, 4, {});
+    EXPECT_TRUE(held(presses, kAreaLeft, /*is_held_now=*/true));
+    EXPECT_FALSE(held(presses, kAreaLeft, /*is_held_now=*/false));
 }
 
 TEST(StoryPresses, LeaveOutWhatIsNotTheStorys) {
     StoryPresses presses;
     presses.begin_tick(1);
-    presses.add(1, kInBoth, 1);
+    presses.add(1, kInBoth, 1, {});
     presses.give_away(1);
-    presses.add(2, kInBoth, 1);
+    presses.add(2, kInBoth, 1, {});
     presses.keep_to_this_tick(2);
     presses.begin_tick(2);
     EXPECT_FALSE(tapped(presses, kAreaLeft));
 
-    presses.add(3, kInBoth, 2);
+    presses.add(3, kInBoth, 2, {});
     presses.keep_to_this_tick(3);
     EXPECT_TRUE(tapped(presses, kAreaRight));
-    presses.add(4, kInBoth, 2);
+    presses.add(4, kInBoth, 2, {});
     presses.forget();
     presses.begin_tick(3);
     EXPECT_FALSE(tapped(presses, kAreaLeft));
 }
 
-// A slot is tested where its picture stood as the press began, wherever it has gone since.
-TEST(StoryPresses, FindAPictureWhereItStoodAsThePressBegan) {
+// Ticks of the story's own end the tick of every press that has been new to an area, and of no other.
+TEST(StoryPresses, EndWithAWaitOnceTheyHaveBeenNewToAnArea) {
     StoryPresses presses;
-    std::vector<Rect> pictures(3);
-    presses.set_picture_areas([&] { return pictures; });
     presses.begin_tick(1);
-    presses.add(1, kInBoth, 1);  // before the picture came
-    pictures[2] = {150, 150, 100, 100};
-    presses.add(2, {200, 200}, 1);
-    pictures[2] = kLeft;
-    presses.add(3, kInBoth, 1);
-    pictures[2] = {500, 500, 100, 100};
+    presses.add(1, kInBoth, 1, {});
+    presses.add(2, {300, 300}, 1, {});
+    EXPECT_TRUE(tapped(presses, kAreaLeft));
+    presses.wait();
+    presses.begin_tick(3);
+    EXPECT_FALSE(tapped(presses, kAreaRight));
+    EXPECT_TRUE(tapped(presses, TouchArea{.rect = {250, 250, 100, 100}}));
+}
 
-    // Presses 2 and 3, one in each round, and then none; nor does a slot without a picture see any.
+// A slot is tested where its picture stood as the press was read, or where it stands in the press's first
+// tick, wherever it has gone since.
+TEST(StoryPresses, FindAPictureWhereItStoodAsThePressBegan) {
+    constexpr Rect kGone{500, 500, 100, 100};
+    const TouchArea slot{.slot = 2};
+    const auto tapped_slot = [&](StoryPresses& presses, const Rect& now) {
+        return presses.test(slot, now, TouchKind::Tapped, false) ? 'T' : '.';
+    };
+    StoryPresses presses;
+    presses.begin_tick(1);
+    presses.add(1, kInBoth, 1, {});  // before the picture came
+    presses.add(2, {200, 200}, 1, {{}, {}, {150, 150, 100, 100}});
+    presses.add(3, kInBoth, 1, {{}, {}, kLeft});
+
+    // Presses 2 and 3, one in each round, and then none.
     std::string answers;
     for (int tick = 2; tick <= 4; ++tick) {
         presses.begin_tick(tick);
-        answers += tapped(presses, kSlot2) ? 'T' : '.';
-        answers += tapped(presses, TouchArea{.slot = 7}) ? 'T' : '.';
+        answers += tapped_slot(presses, kGone);
     }
-    EXPECT_EQ(answers, "T.T...");
+    EXPECT_EQ(answers, "TT.");
+    EXPECT_FALSE(presses.test(TouchArea{.slot = 7}, kGone, TouchKind::Tapped, false));
+
+    // Shown in the tick in which it is tested, the picture takes a press of that tick.
+    presses.begin_tick(5);
+    presses.add(4, {550, 550}, 5, {});
+    EXPECT_EQ(tapped_slot(presses, kGone), 'T');
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/app/zo_avg_game.h"
 
+#include <vector>
+
 #include "core/app/module_table.h"
 #include "core/input_mgr.h"
 #include "core/support/z_debug.h"
@@ -13,11 +15,17 @@ ZoAVGGame::ZoAVGGame() {
 
 // A tick that ends the app by an error has not stored its changes yet.
 ZoAVGGame::~ZoAVGGame() {
+    InputMgr::Instance().set_picture_areas(nullptr);
     _global_vars.extra_save();
 }
 
 void ZoAVGGame::Init() {
     ZDebug::EnableLog = true;
+    // A tap keeps where the pictures stood as it was read, for the story's touch tests.
+    InputMgr::Instance().set_picture_areas([this] {
+        SpritesetScreen* const screen = _game_temp.spriteset_screen.get();
+        return screen ? screen->picture_touch_areas() : std::vector<Rect>{};
+    });
     ZoCache::InitCache();
     _game_system.apply_volumes();
     _module_mgr.emplace(create_module, ModuleList::EModuleInit);

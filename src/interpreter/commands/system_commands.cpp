@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/input_mgr.h"
 #include "gamedata/constant.h"
 #include "interpreter/game_story.h"
 #include "interpreter/state/game_system.h"
@@ -42,7 +43,9 @@ bool GameStory::inst_wait_start() {
     const FlowFields& wait = _db_curr_event->flow();
     if (wait.hide_msgbox) SpritesetScreen::Instance().window_message().hide();
     _wait_count = GameSystem::Instance().IsFastRunMode() ? std::min(wait.wait_frames, 1) : wait.wait_frames;
-    return _wait_count > 0 && _mode != Mode::AtOnce;
+    const bool waits = _wait_count > 0 && _mode != Mode::AtOnce;
+    if (waits) InputMgr::Instance().story_waits();
+    return waits;
 }
 
 void GameStory::inst_wait_update() {

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <deque>
 #include <utility>
-#include <vector>
 
 #include "core/config/ex.h"
 #include "core/core.h"
-#include "core/input_mgr.h"
 #include "core/modules/module_mgr.h"
 #include "interpreter/state/game_system.h"
 #include "platform/platform.h"
@@ -44,15 +42,9 @@ SpritesetScreen::SpritesetScreen() : _sp_global_mask(nullptr, /*unscale=*/true) 
                      ZOrder::kFadeMask);
     make_black_cover(_sp_flash_used, design_size(), ZOrder::kFlash);
     _sp_flash_used.set_visible(false);
-    if (InputMgr::HasInstance()) {
-        InputMgr::Instance().set_picture_areas(
-            [this] { return _parts ? _parts->pictures.touch_areas() : std::vector<Rect>{}; });
-    }
 }
 
-SpritesetScreen::~SpritesetScreen() {
-    if (InputMgr::HasInstance() && &Instance() == this) InputMgr::Instance().set_picture_areas(nullptr);
-}
+SpritesetScreen::~SpritesetScreen() = default;
 
 void SpritesetScreen::init_others() {
     if (_parts) return;
@@ -93,6 +85,10 @@ void SpritesetScreen::update() {
     update_shake_offset();
     for (SpriteFloatButton& button : _parts->floatbtn_list) button.update();
     _parts->pictures.drive_lip_sync(_parts->win_msg.is_text_drawing());
+}
+
+std::vector<Rect> SpritesetScreen::picture_touch_areas() {
+    return _parts ? _parts->pictures.touch_areas() : std::vector<Rect>{};
 }
 
 PictureSlots& SpritesetScreen::pictures() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gamedata/events/tone.h"
 #include "platform/support/singleton.h"
@@ -34,6 +35,8 @@ public:
     void update();
 
     PictureSlots& pictures();
+    // Where the story's touch tests find the pictures now; none without the parts.
+    std::vector<Rect> picture_touch_areas();
     SpriteWeather& weather();
     WindowMessage& window_message();
     WindowTextChoice& text_choice();

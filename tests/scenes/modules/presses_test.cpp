@@ -172,6 +172,12 @@ TEST(Presses, ActOnceOnEachAreaAsARoundInTheirOwnTickWould) {
                   std::vector<Vec2>(20, kInAOnly),
                   20,
                   0},
+             Case{"held A; read; held A; read; tapped A; read",
+                  {if_(held(kAreaA), set(kAnswer, 1)), read_clock(), if_(held(kAreaA), set(kAnswer, 1)),
+                   read_clock(), count_a, read_clock()},
+                  std::vector<Vec2>(20, kInAOnly),
+                  20,
+                  0},
          }) {
         SCOPED_TRACE(name);
         TestPlayer player{standard_game().story(1, loop(body))};
@@ -190,28 +196,43 @@ constexpr skin::Box kButton{300, 200, 100, 60};
 constexpr int kPages = 3;
 
 TEST(Presses, TurnOnePageEachThoughTheNextPagesButtonStandsAtThePlace) {
-    for (const int delay : {1, 5}) {
-        for (const bool reads : {false, true}) {
-            SCOPED_TRACE(testing::Message() << delay << " ticks, " << (reads ? "reads" : "waits"));
-            const Script round_end = reads ? read_clock() : wait(1);
-            const auto page = [&](int slot, int next) {
-                return loop(
-                    {if_(touching_picture(slot, Touch::JustPressed),
-                         {hide_picture(slot), add(kPages, 1), wait(delay),
-                          show_picture(next, "Other/page" + std::to_string(next)).at(kButton.x, kButton.y),
-                          break_loop()}),
-                     round_end});
-            };
-            GameBuilder game = standard_game();
-            add_other(game, "page6", kButton, kPureRed);
-            add_other(game, "page7", kButton, kPureBlue);
-            TestPlayer player{game.story(1, {show_picture(6, "Other/page6").at(kButton.x, kButton.y),
-                                             loop({page(6, 7), page(7, 6)})})};
-            player.run_into_story(3);
-            for (int tap = 0; tap < 6; ++tap) {
-                tap_slowly(player, kButton.centre(), tap);
-                EXPECT_EQ(player.variable(kPages), tap + 1);
-                EXPECT_EQ(player.pixel(kButton.centre()), tap % 2 == 0 ? kPureBlue : kPureRed);
+    // The pages' buttons: pictures shown in turn, pictures that both stand there throughout, or rectangles
+    // of the story's own, one a pixel taller than the other.
+    enum class Buttons { PicturesInTurn, PicturesThroughout, Rectangles };
+    for (const Buttons buttons :
+         {Buttons::PicturesInTurn, Buttons::PicturesThroughout, Buttons::Rectangles}) {
+        for (const int delay : {1, 5}) {
+            for (const bool reads : {false, true}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(buttons) << ", " << delay << " ticks, "
+                                                << (reads ? "reads" : "waits"));
+                const Script round_end = reads ? read_clock() : wait(1);
+                const auto show = [](int slot) {
+                    return show_picture(slot, "Other/page" + std::to_string(slot)).at(kButton.x, kButton.y);
+                };
+                const auto page = [&](int slot, int next) {
+                    const bool in_turn = buttons == Buttons::PicturesInTurn;
+                    const Cond button = buttons == Buttons::Rectangles
+                                            ? touching(kButton.x, kButton.y, kButton.width,
+                                                       kButton.height + slot - 6, Touch::JustPressed)
+                                            : touching_picture(slot, Touch::JustPressed);
+                    return loop({if_(button, {in_turn ? hide_picture(slot) : Script{}, add(kPages, 1),
+                                              wait(delay), in_turn ? show(next) : Script{}, break_loop()}),
+                                 round_end});
+                };
+                GameBuilder game = standard_game();
+                add_other(game, "page6", kButton, kPureRed);
+                add_other(game, "page7", kButton, kPureBlue);
+                TestPlayer player{
+                    game.story(1, {show(6), buttons == Buttons::PicturesThroughout ? show(7) : Script{},
+                                   loop({page(6, 7), page(7, 6)})})};
+                player.run_into_story(3);
+                for (int tap = 0; tap < 6; ++tap) {
+                    tap_slowly(player, kButton.centre(), tap);
+                    EXPECT_EQ(player.variable(kPages), tap + 1);
+                    if (buttons == Buttons::PicturesInTurn) {
+                        EXPECT_EQ(player.pixel(kButton.centre()), tap % 2 == 0 ? kPureBlue : kPureRed);
+                    }
+                }
             }
         }
     }
@@ -266,6 +287,53 @@ TEST(Presses, ThatBeganWhereNoPictureStoodAreNotThePicturesThatComesThere) {
     }
     player.tick(12);
     EXPECT_EQ(player.variable(kTouched), 8);
+}
+
+// In its first tick, a press also lands on a picture where it stands then, as the story has just shown it;
+// and a held test follows the finger, though the picture moves within the tick.
+TEST(Presses, LandOnAPictureWhereItStandsInTheirFirstTick) {
+    constexpr skin::Box kOther{600, 100, 100, 60};
+    const auto game_of = [](const Script& story) {
+        GameBuilder builder = standard_game();
+        add_other(builder, "button", kButton, kPureRed);
+        return builder.story(1, story);
+    };
+    const auto jump_to = [](const skin::Box& place) {
+        return Script{show_picture(6, "Other/button").at(place.x, place.y),
+                      if_(touching_picture(6, Touch::JustPressed), add(kTouched, 1)), wait(10)};
+    };
+    {
+        TestPlayer player{game_of(loop({jump_to(kButton), jump_to(kOther)}))};
+        player.run_into_story(3);
+        int expected = 0;
+        int shown_in_its_tick = 0;
+        // 23 ticks apart, the presses fall in every tick of the round of 20.
+        for (int tap = 0; tap < 20; ++tap) {
+            const bool before = player.pixel(kButton.centre()) == kPureRed;
+            player.press(kButton.centre());
+            player.tick();
+            const bool after = player.pixel(kButton.centre()) == kPureRed;
+            expected += before || after ? 1 : 0;
+            shown_in_its_tick += !before && after ? 1 : 0;
+            player.release(kButton.centre());
+            player.tick(22);
+        }
+        ASSERT_EQ(shown_in_its_tick, 1);
+        EXPECT_EQ(player.variable(kTouched), expected);
+    }
+
+    const auto show_at = [](const skin::Box& place) {
+        return show_picture(6, "Other/button").at(place.x, place.y);
+    };
+    TestPlayer player{game_of(loop({show_at(kOther), if_(touching_picture(6), add(kTouchedB, 1)),
+                                    show_at(kButton), if_(touching_picture(6), add(kTouched, 1)), wait(1)}))};
+    player.run_into_story(3);
+    player.press(kButton.centre());
+    player.tick(10);
+    player.release(kButton.centre());
+    player.tick(5);
+    EXPECT_EQ(player.variable(kTouched), 10);
+    EXPECT_EQ(player.variable(kTouchedB), 0);
 }
 
 // A tap that no test of its area has seen for 27 ticks, almost half a second, goes: the story never acts on
