@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,7 @@ constexpr std::size_t longest_number_list(int max_index);
 constexpr std::size_t longest_text_list(int max_index, std::size_t text_bytes);
 
 // Numbers with "|" between them. What is no number is passed over.
-std::string write_id_list(const std::vector<int>& ids);
+std::string write_id_list(std::span<const int> ids);
 std::vector<int> read_id_list(std::string_view text);
 void read_ids(std::string_view text, const std::function<void(int)>& take);
 
@@ -54,6 +55,8 @@ void read_ids(std::string_view text, const std::function<void(int)>& take);
 inline constexpr std::size_t kMaxIdListBytes = std::size_t{1} << 20;
 // What the id takes in a list, besides the "|" before it.
 constexpr std::size_t id_bytes(int id);
+// How many of the ids, from the first, a list of at most `max_bytes` takes.
+std::size_t ids_within(std::span<const int> ids, std::size_t max_bytes);
 
 namespace item_lists {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <span>
 #include <utility>
 
 #include <fmt/core.h>
@@ -166,10 +167,17 @@ std::vector<int> OPerationFrame::stored_slot_list() const {
     return read_id_list(stored_slot_text());
 }
 
-// The preferences write it when they are next saved.
+// The preferences write it when they are next saved. Slots beyond the list's bound are left out of it: they
+// are found by their frames, after those listed.
 void OPerationFrame::store_slot_list(const std::vector<int>& slots) {
     Preferences& preferences = Platform::Instance().preferences();
-    const std::string text = write_id_list(slots);
+    const std::size_t listed = ids_within(slots, kMaxIdListBytes);
+    if (listed < slots.size() && !std::exchange(_is_list_full, true)) {
+        ZDebug::Log(
+            "The preferences have no room to list {} of the slots, which follow the others by their number.",
+            slots.size() - listed);
+    }
+    const std::string text = write_id_list(std::span(slots).first(listed));
     if (stored_slot_text() != text) {
         preferences.set_string(Ex::KEY_ZOSAVEINDEX, text);
     }

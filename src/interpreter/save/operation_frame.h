@@ -77,7 +77,8 @@ private:
     ZHashtable<int, ReadFiles> _read_files;
     // The list names it while its save is under way, before it has its frame.
     std::optional<int> _slot_being_saved;
-    std::string _last_refusal;  // said once until a save succeeds
+    std::string _last_refusal;   // said once until a save succeeds
+    bool _is_list_full = false;  // the log has said that slots were left out of the list
     bool _is_listing_for_preferences = false;
 };
 
