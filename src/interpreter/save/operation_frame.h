@@ -70,7 +70,8 @@ private:
     std::string_view stored_slot_text() const;
     std::vector<int> stored_slot_list() const;
     void store_slot_list(const std::vector<int>& slots);
-    void read_slot(int index, const ReadFiles& files);
+    enum class SlotFault { None, Unreadable, Damaged };
+    SlotFault read_slot(int index, const ReadFiles& files);
 
     ZHashtable<int, Slot> SaveData;
     // Of every slot that has been read, also a damaged one, which is not read again until it changes.

@@ -152,7 +152,7 @@ TEST(Slots, OfAnyFileSizeCostAMomentAtStartUp) {
 }
 
 // Slots of ten digits, each with its "|", list 1 MiB in some 95,000 of them.
-TEST(Slots, BeyondWhatTheListTakesAreStillSaved) {
+TEST(Slots, BeyondWhatTheListTakesAreStillSavedAndAsManyDamagedAreSaidInOneLine) {
     constexpr int kFirst = 1'000'000'000;
     constexpr int kEmptySlots = 96'000;
     TestPlayer player{standard_game().story(1, {save_slot(0), say("saved"), save_slot(1), say("again")})};
@@ -166,6 +166,8 @@ TEST(Slots, BeyondWhatTheListTakesAreStillSaved) {
     player.play_until_message("again");
 
     EXPECT_THAT(player.log(), Contains(HasSubstr("no room to list")).Times(1));
+    EXPECT_THAT(player.log(), Contains("The saves in 96000 slots are damaged and cannot be loaded."));
+    EXPECT_LT(player.log().size(), 10U);
     EXPECT_THAT(player.log(), Not(Contains(HasSubstr("Cannot"))));
     const std::string listed(saved_preferences(player)["ZOSAVEINDEX"].text().value_or(""));
     EXPECT_LE(listed.size(), kMaxIdListBytes);
