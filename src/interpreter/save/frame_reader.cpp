@@ -18,8 +18,6 @@ namespace {
 
 // The longest key that the format has.
 constexpr std::size_t kMaxKeyBytes = 16;
-// Of a number that is read whatever the node, such as the seconds of the save.
-constexpr std::size_t kMaxNumberBytes = 32;
 
 // A story would need a million events, each within the one before, or a million options in its choices.
 // Restoring costs several times what the text of a block or a target takes.
@@ -111,7 +109,7 @@ void FrameReader::read_header() {
         if (key == HeaderKey::StoryName) {
             header().story_name = _json.leaf_prefix(SaveHeader::kMaxStoryNameBytes).value_or("");
         } else if (key == HeaderKey::SaveTime) {
-            const auto time = _json.leaf(kMaxNumberBytes);
+            const auto time = _json.leaf(JsonMembers::kMaxNumberBytes);
             header().save_time = time ? read_save_time(*time) : std::nullopt;
         } else {
             _json.skip();

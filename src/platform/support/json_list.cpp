@@ -11,8 +11,7 @@ namespace {
 
 enum class ListKey { Length };
 
-// Of "length", and of the number of an entry, which is within an int.
-constexpr std::size_t kMaxNumberBytes = 32;
+// Of the number of an entry, which is within an int.
 constexpr std::size_t kMaxEntryDigits = 9;
 
 // "0", "1", ... as they are written; others are keys of other names.
@@ -28,9 +27,9 @@ void JsonList::read(JsonMembers& json, const std::function<void(std::size_t numb
     KnownKeys<ListKey, 1> keys({{{"length", ListKey::Length}}});
     bool is_ascending = true;
     while (json.next_key()) {
-        const std::string_view key = json.key(kMaxNumberBytes);
+        const std::string_view key = json.key(JsonMembers::kMaxNumberBytes);
         if (keys.find(key)) {
-            const auto text = json.leaf(kMaxNumberBytes);
+            const auto text = json.leaf(JsonMembers::kMaxNumberBytes);
             _length = text ? parse_number<std::size_t>(*text) : std::nullopt;
             if (_length > _max_entries) throw RefusedJson();
             continue;
