@@ -18,6 +18,8 @@ namespace {
 
 // The longest key that the format has.
 constexpr std::size_t kMaxKeyBytes = 16;
+// Of any leaf but the tables'.
+constexpr std::size_t kMaxLeafBytes = SavedGame::kMaxOtherBytes;
 
 // A story would need a million events, each within the one before, or a million options in its choices.
 // Restoring costs several times what the text of a block or a target takes.
@@ -86,13 +88,12 @@ std::optional<SavedGame> FrameReader::take_game() {
 }
 
 template <typename Decode>
-void FrameReader::decode_leaf(bool& is_whole, Decode decode, std::optional<std::string_view> missing,
-                              std::size_t max_bytes) {
+void FrameReader::decode_leaf(bool& is_whole, std::size_t max_bytes, Decode decode) {
     if (!_reads_game || !is_whole) return _json.skip();
     const auto text = _json.leaf(max_bytes);
     try {
-        if (!text && !missing) throw DamagedLeaf();
-        decode(text.value_or(missing.value_or("")));
+        if (!text) throw DamagedLeaf();
+        decode(*text);
     } catch (const DamagedLeaf&) {
         is_whole = false;
     }
@@ -126,14 +127,12 @@ void FrameReader::read_tables() {
     KnownKeys<TablesKey, 2> keys({{{"Vars", TablesKey::Vars}, {"String", TablesKey::String}}});
     while (const auto key = keys.next(_json, kMaxKeyBytes)) {
         if (key == TablesKey::Vars) {
-            decode_leaf(
-                _is_whole, [&](std::string_view text) { _game.variables = whole(read_number_pairs(text)); },
-                std::nullopt, longest_number_list(NumberedTable<int>::kMaxIndex));
+            decode_leaf(_is_whole, longest_number_list(NumberedTable<int>::kMaxIndex),
+                        [&](std::string_view text) { _game.variables = whole(read_number_pairs(text)); });
         } else if (key == TablesKey::String) {
-            decode_leaf(
-                _is_whole, [&](std::string_view text) { _game.strings = whole(read_text_pairs(text)); },
-                std::nullopt,
-                longest_text_list(NumberedTable<std::string>::kMaxIndex, GameStrings::kMaxTotalBytes));
+            decode_leaf(_is_whole,
+                        longest_text_list(NumberedTable<std::string>::kMaxIndex, GameStrings::kMaxTotalBytes),
+                        [&](std::string_view text) { _game.strings = whole(read_text_pairs(text)); });
         }
     }
 }
@@ -160,7 +159,8 @@ void FrameReader::read_logic() {
         }
         Level& level = open.back();
         const auto integer_into = [&](auto& number) {
-            decode_leaf(level.is_whole, [&](std::string_view text) { number = read_integer(text); });
+            decode_leaf(level.is_whole, kMaxLeafBytes,
+                        [&](std::string_view text) { number = read_integer(text); });
         };
         switch (*key) {
             case LogicKey::Depth: _json.skip(); break;
@@ -205,7 +205,7 @@ void FrameReader::read_indent_stack(Level& level) {
     list.read(_json, [&](std::size_t number) {
         if (!_reads_game || !level.is_whole) return _json.skip();
         bool is_whole = true;
-        decode_leaf(is_whole, [&](std::string_view text) {
+        decode_leaf(is_whole, kMaxLeafBytes, [&](std::string_view text) {
             auto record = read_indent_record(text, kMaxChoiceTargets - _choice_targets);
             if (!record) return;
             if (const auto* const block = std::get_if<BranchInfo>(&*record))
@@ -257,24 +257,30 @@ void FrameReader::read_canvas() {
     while (const auto key = keys.next(_json, kMaxKeyBytes)) {
         switch (*key) {
             case CanvasKey::FloatStatus:
-                decode_leaf(_is_whole, [&](std::string_view text) {
+                decode_leaf(_is_whole, kMaxLeafBytes, [&](std::string_view text) {
                     canvas.float_buttons_shown = read_integer(text) > 0;
                 });
                 break;
             case CanvasKey::WeatherType:
-                decode_leaf(_is_whole,
+                decode_leaf(_is_whole, kMaxLeafBytes,
                             [&](std::string_view text) { canvas.weather_type = read_integer(text); });
                 break;
             case CanvasKey::Layers:
                 _has_layers = true;
-                decode_leaf(_is_whole, [&](std::string_view text) { canvas.layers = read_layers(text); });
+                decode_leaf(_is_whole, kMaxLeafBytes,
+                            [&](std::string_view text) { canvas.layers = read_layers(text); });
                 break;
             case CanvasKey::CuiIndex:
-                decode_leaf(_is_whole, [&](std::string_view text) { _game.cui_index = read_integer(text); });
+                decode_leaf(_is_whole, kMaxLeafBytes,
+                            [&](std::string_view text) { _game.cui_index = read_integer(text); });
                 break;
             case CanvasKey::Message:
-                decode_leaf(
-                    _is_whole, [&](std::string_view text) { _game.message = read_message(text); }, "");
+                // One that does not read, also a node or a longer text, says that nothing shows.
+                if (decodes()) {
+                    _game.message = read_message(_json.leaf(kMaxLeafBytes).value_or(""));
+                } else {
+                    _json.skip();
+                }
                 break;
         }
     }
@@ -285,7 +291,7 @@ void FrameReader::read_music() {
     KnownKeys<MusicKey, 2> keys({{{"BGM", MusicKey::Bgm}, {"BGS", MusicKey::Bgs}}});
     while (const auto key = keys.next(_json, kMaxKeyBytes)) {
         if (key == MusicKey::Bgm) {
-            decode_leaf(_is_whole, [&](std::string_view text) { _game.bgm = text; });
+            decode_leaf(_is_whole, kMaxLeafBytes, [&](std::string_view text) { _game.bgm = text; });
         } else {
             _json.skip();
         }
