@@ -197,50 +197,53 @@ std::optional<CallStack> FrameReader::finish(Level level) const {
 // Entries beyond the "length" are passed over.
 void FrameReader::read_indent_stack(Level& level) {
     if (!_json.opens_object()) return;
-    // The records in the order read, and the number of each.
-    IndentStack& records = level.indent_stack;
-    std::vector<std::uint32_t> places;
-    std::vector<std::size_t> damaged;
+    // Of each entry in the order read: the place of its record, kNoRecord for one of an unknown kind, or
+    // kDamaged for one that does not read.
+    constexpr std::int32_t kNoRecord = -1;
+    constexpr std::int32_t kDamaged = -2;
+    std::vector<std::int32_t> record_of;
+    IndentStack& records = level.indent_stack;  // in the order read
     JsonList list(kMaxSavedBlocks - _open_blocks);
-    list.read(_json, [&](std::size_t number) {
+    list.read(_json, [&](std::size_t) {
         if (!_reads_game || !level.is_whole) return _json.skip();
         bool is_whole = true;
+        std::int32_t place = kNoRecord;
         decode_leaf(is_whole, kMaxLeafBytes, [&](std::string_view text) {
             auto record = read_indent_record(text, kMaxChoiceTargets - _choice_targets);
             if (!record) return;
             if (const auto* const block = std::get_if<BranchInfo>(&*record))
                 _choice_targets += block->choice_jump_index.size();
+            place = static_cast<std::int32_t>(records.size());
             records.push_back(std::move(*record));
-            places.push_back(static_cast<std::uint32_t>(number));
         });
-        if (!is_whole) damaged.push_back(number);
+        record_of.push_back(is_whole ? place : kDamaged);
     });
     _open_blocks += list.entries();
     if (!_reads_game || !level.is_whole) return;
-    const auto counted = [&](std::size_t number) { return number < list.length().value_or(0); };
-    if (!list.is_whole() || std::ranges::any_of(damaged, counted)) {
-        level.is_whole = false;
+
+    // The records of the entries that the list counts, by number.
+    std::vector<std::int32_t> counted;
+    level.is_whole = list.is_whole();
+    list.for_each_counted([&](std::size_t entry) {
+        const std::int32_t place = record_of[entry];
+        if (place == kDamaged) level.is_whole = false;
+        if (place >= 0) counted.push_back(place);
+    });
+    if (!level.is_whole) {
         records.clear();
         return;
     }
-    // As the player writes them, the records are already in order.
-    if (!std::ranges::is_sorted(places)) {
-        std::vector<std::size_t> order(records.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::ranges::stable_sort(order, {}, [&](std::size_t i) { return places[i]; });
-        IndentStack sorted;
-        sorted.reserve(records.size());
-        std::vector<std::uint32_t> sorted_places;
-        sorted_places.reserve(records.size());
-        for (const std::size_t i : order) {
-            sorted.push_back(std::move(records[i]));
-            sorted_places.push_back(places[i]);
-        }
-        records = std::move(sorted);
-        places = std::move(sorted_places);
+    // As the player writes them, they are in order already, and only those beyond the length go.
+    std::int32_t next = 0;
+    if (std::ranges::all_of(counted, [&](std::int32_t place) { return place == next++; })) {
+        records.erase(records.begin() + std::ssize(counted), records.end());
+        return;
     }
-    const auto first_beyond = std::ranges::find_if_not(places, counted);
-    records.erase(records.begin() + (first_beyond - places.begin()), records.end());
+    IndentStack ordered;
+    ordered.reserve(counted.size());
+    for (const std::int32_t place : counted)
+        ordered.push_back(std::move(records[static_cast<std::size_t>(place)]));
+    records = std::move(ordered);
 }
 
 void FrameReader::read_canvas() {

@@ -1,6 +1,7 @@
 #include "platform/support/json_list.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 
 #include "platform/support/known_keys.h"
@@ -45,8 +46,24 @@ void JsonList::read(JsonMembers& json, const std::function<void(std::size_t numb
         entry(*number);
     }
     if (is_ascending) return;
-    std::ranges::sort(_numbers);
-    if (std::ranges::adjacent_find(_numbers) != _numbers.end()) throw RefusedJson();
+    const auto number_at = [&](std::uint32_t place) { return _numbers[place]; };
+    _order.resize(_numbers.size());
+    std::iota(_order.begin(), _order.end(), 0U);
+    std::ranges::sort(_order, {}, number_at);
+    if (std::ranges::adjacent_find(_order, {}, number_at) != _order.end()) throw RefusedJson();
+}
+
+void JsonList::for_each_counted(const std::function<void(std::size_t place)>& entry) const {
+    const std::size_t length = _length.value_or(0);
+    if (_order.empty()) {
+        for (std::size_t place = 0; place < _numbers.size() && _numbers[place] < length; ++place)
+            entry(place);
+        return;
+    }
+    for (const std::uint32_t place : _order) {
+        if (_numbers[place] >= length) return;
+        entry(place);
+    }
 }
 
 bool JsonList::is_whole() const {
