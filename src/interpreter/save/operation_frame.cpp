@@ -14,6 +14,7 @@
 #include "core/support/utils.h"
 #include "gamedata/data_game.h"
 #include "interpreter/game_story.h"
+#include "interpreter/save/frame_writer.h"
 #include "interpreter/save/item_lists.h"
 #include "interpreter/state/game_strings.h"
 #include "interpreter/state/game_system.h"
@@ -246,7 +247,7 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
         .bgm = system.curr_bgm_filename,
         .replay = std::move(replay),
     };
-    const std::string frame = game.to_frame();
+    const std::string frame = write_frame(game);
     if (frame.size() > kMaxFrameBytes) {
         return refuse_save(
             index, fmt::format("it would take more than the {} bytes that a load reads", kMaxFrameBytes));

@@ -65,8 +65,6 @@ struct SavedGame {
     std::string bgm;
     std::vector<std::string> replay;  // the text log's recent messages, as WindowPlayback keeps them
 
-    // The text of a frame file: the one-line form and a line feed.
-    std::string to_frame() const;
     // Nothing when the frame is damaged. Whole, it is refused when it is no JSON object of objects and
     // strings, has a key twice where it is known or an entry twice in a numbered list, more than
     // kMaxReplayEntries in "RePlay" or more than a million open blocks; only the game is lost when a leaf

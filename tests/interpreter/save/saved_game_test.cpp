@@ -5,6 +5,7 @@
 
 #include "core/support/utils.h"
 #include "interpreter/save/frame_leaves.h"
+#include "interpreter/save/frame_writer.h"
 #include "interpreter/save/item_lists.h"
 #include "packer/script.h"
 #include "support/json_line.h"
@@ -348,7 +349,7 @@ TEST_F(ForeignFrame, LeavesOutInOneLineTheStringsThatNoLongerFit) {
 
 TEST(SaveFrame, AChoiceOfMoreOptionsThanAStoryHoldsIsDamaged) {
     const auto frame_with_options = [](int options) {
-        const std::string frame = SavedGame{.logic = {{.story_id = 1}}}.to_frame();
+        const std::string frame = write_frame(SavedGame{.logic = {{.story_id = 1}}});
         return Utils::ReplaceAll(
             frame, R"({"length":"0"})",
             fmt::format(R"({{"length":"1", "0":"2|{}|{}0|"}})", options, repeated_text(options, "0|")));
