@@ -140,7 +140,7 @@ bool Preferences::Shares::add_key(std::string_view key) {
 
 std::size_t Preferences::Shares::share_room() const {
     const auto [written, bound] =
-        _own ? std::pair(_own_written, kRoomForPlayer) : std::pair(_others_written, kMaxKeptBytes);
+        _own ? std::pair(_own_written, kRoomForPlayer) : std::pair(_others_written, kRoomForOthers);
     return bound - std::min(written, bound);
 }
 

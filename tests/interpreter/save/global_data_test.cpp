@@ -77,7 +77,7 @@ TEST(GlobalData, PreferencesThatCouldNotBeWrittenBackNeverStopASave) {
         {"40 MB of raw tabs", value_of(40'000'000, "\t")},
         {"near the bound", value_of(Preferences::kMaxFileBytes - 100, "y")},
         // Read, and then written with the player's keys besides.
-        {"other keys of all their share", value_of(Preferences::kMaxKeptBytes - 1, "y")},
+        {"other keys of all their share", value_of(Preferences::kRoomForOthers - 1, "y")},
         {"unlocked music of all the player's room",
          preferences_of_one_value("ZOGLOBALBGM", Preferences::kRoomForPlayer - 64, "1|")},
     };
