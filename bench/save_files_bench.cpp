@@ -17,6 +17,7 @@
 
 #include "core/app/game_folder.h"
 #include "core/config/ex.h"
+#include "interpreter/save/frame_writer.h"
 #include "interpreter/save/operation_frame.h"
 #include "interpreter/state/game_strings.h"
 #include "interpreter/state/game_variables.h"
@@ -104,7 +105,7 @@ std::string filled(std::string_view start, std::string_view piece, std::string_v
 // A small frame that loads, grown after `place` to as long as a frame may be.
 std::string frame_grown_after(std::string_view place, std::string_view start, std::string_view piece,
                               std::string_view end) {
-    std::string text = SavedGame{.logic = {{.story_id = 1}}}.to_frame();
+    std::string text = write_frame(SavedGame{.logic = {{.story_id = 1}}});
     const std::size_t at = text.find(place) + place.size();
     return text.insert(at, filled(start, piece, end, kFrameBound - text.size()));
 }
@@ -149,7 +150,7 @@ constexpr const char* kShapeNames[] = {"list member",
 
 // Four choice blocks of eight million options, each entry within its bound.
 std::string choice_blocks_frame() {
-    std::string text = SavedGame{.logic = {{.story_id = 1}}}.to_frame();
+    std::string text = write_frame(SavedGame{.logic = {{.story_id = 1}}});
     const std::string block = "2|8000000|" + repeated_text(8'000'000, "0|") + "0|";
     std::string entries = R"({"length":"4")";
     for (int entry = 0; entry < 4; ++entry) entries += fmt::format(R"(, "{}":"{}")", entry, block);
@@ -159,7 +160,7 @@ std::string choice_blocks_frame() {
 
 // A million variables of indexes beyond those that a game has.
 std::string foreign_variables_frame() {
-    std::string text = SavedGame{.logic = {{.story_id = 1}}}.to_frame();
+    std::string text = write_frame(SavedGame{.logic = {{.story_id = 1}}});
     constexpr int kFirst = NumberedTable<int>::kMaxIndex + 1;
     std::string list = "1000000|";
     for (int index = kFirst; index < kFirst + 1'000'000; ++index) list += std::to_string(index) + "|1|";

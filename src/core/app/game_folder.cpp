@@ -30,9 +30,8 @@ Bytes load_story_file(const AssetStore& assets) {
 namespace {
 
 // What the player writes of each of its preferences at the most: all the global variables at their longest,
-// lists of slots and of unlocked ids of a hundred thousand and more each, and the volumes.
+// the lists of slots and of unlocked ids, whose writers keep to their bound, and the volumes.
 constexpr std::size_t kMaxGlobalsBytes = longest_number_list(NumberedTable<int>::kMaxIndex);
-constexpr std::size_t kMaxIdListBytes = std::size_t{1} << 20;
 constexpr std::size_t kMaxIntegerBytes = 11;
 // With their keys, quotes and commas.
 static_assert(kMaxGlobalsBytes + 3 * kMaxIdListBytes + 3 * kMaxIntegerBytes + 7 * 32 <=

@@ -18,8 +18,8 @@ namespace {
 
 // The longest key that the format has.
 constexpr std::size_t kMaxKeyBytes = 16;
-// Of a number that is read whatever the node, such as the seconds of the save.
-constexpr std::size_t kMaxNumberBytes = 32;
+// Of any leaf but the tables'.
+constexpr std::size_t kMaxLeafBytes = SavedGame::kMaxOtherBytes;
 
 // A story would need a million events, each within the one before, or a million options in its choices.
 // Restoring costs several times what the text of a block or a target takes.
@@ -88,13 +88,12 @@ std::optional<SavedGame> FrameReader::take_game() {
 }
 
 template <typename Decode>
-void FrameReader::decode_leaf(bool& is_whole, Decode decode, std::optional<std::string_view> missing,
-                              std::size_t max_bytes) {
+void FrameReader::decode_leaf(bool& is_whole, std::size_t max_bytes, Decode decode) {
     if (!_reads_game || !is_whole) return _json.skip();
     const auto text = _json.leaf(max_bytes);
     try {
-        if (!text && !missing) throw DamagedLeaf();
-        decode(text.value_or(missing.value_or("")));
+        if (!text) throw DamagedLeaf();
+        decode(*text);
     } catch (const DamagedLeaf&) {
         is_whole = false;
     }
@@ -111,7 +110,7 @@ void FrameReader::read_header() {
         if (key == HeaderKey::StoryName) {
             header().story_name = _json.leaf_prefix(SaveHeader::kMaxStoryNameBytes).value_or("");
         } else if (key == HeaderKey::SaveTime) {
-            const auto time = _json.leaf(kMaxNumberBytes);
+            const auto time = _json.leaf(JsonMembers::kMaxNumberBytes);
             header().save_time = time ? read_save_time(*time) : std::nullopt;
         } else {
             _json.skip();
@@ -128,14 +127,12 @@ void FrameReader::read_tables() {
     KnownKeys<TablesKey, 2> keys({{{"Vars", TablesKey::Vars}, {"String", TablesKey::String}}});
     while (const auto key = keys.next(_json, kMaxKeyBytes)) {
         if (key == TablesKey::Vars) {
-            decode_leaf(
-                _is_whole, [&](std::string_view text) { _game.variables = whole(read_number_pairs(text)); },
-                std::nullopt, longest_number_list(NumberedTable<int>::kMaxIndex));
+            decode_leaf(_is_whole, longest_number_list(NumberedTable<int>::kMaxIndex),
+                        [&](std::string_view text) { _game.variables = whole(read_number_pairs(text)); });
         } else if (key == TablesKey::String) {
-            decode_leaf(
-                _is_whole, [&](std::string_view text) { _game.strings = whole(read_text_pairs(text)); },
-                std::nullopt,
-                longest_text_list(NumberedTable<std::string>::kMaxIndex, GameStrings::kMaxTotalBytes));
+            decode_leaf(_is_whole,
+                        longest_text_list(NumberedTable<std::string>::kMaxIndex, GameStrings::kMaxTotalBytes),
+                        [&](std::string_view text) { _game.strings = whole(read_text_pairs(text)); });
         }
     }
 }
@@ -162,7 +159,8 @@ void FrameReader::read_logic() {
         }
         Level& level = open.back();
         const auto integer_into = [&](auto& number) {
-            decode_leaf(level.is_whole, [&](std::string_view text) { number = read_integer(text); });
+            decode_leaf(level.is_whole, kMaxLeafBytes,
+                        [&](std::string_view text) { number = read_integer(text); });
         };
         switch (*key) {
             case LogicKey::Depth: _json.skip(); break;
@@ -199,50 +197,53 @@ std::optional<CallStack> FrameReader::finish(Level level) const {
 // Entries beyond the "length" are passed over.
 void FrameReader::read_indent_stack(Level& level) {
     if (!_json.opens_object()) return;
-    // The records in the order read, and the number of each.
-    IndentStack& records = level.indent_stack;
-    std::vector<std::uint32_t> places;
-    std::vector<std::size_t> damaged;
+    // Of each entry in the order read: the place of its record, kNoRecord for one of an unknown kind, or
+    // kDamaged for one that does not read.
+    constexpr std::int32_t kNoRecord = -1;
+    constexpr std::int32_t kDamaged = -2;
+    std::vector<std::int32_t> record_of;
+    IndentStack& records = level.indent_stack;  // in the order read
     JsonList list(kMaxSavedBlocks - _open_blocks);
-    list.read(_json, [&](std::size_t number) {
+    list.read(_json, [&](std::size_t) {
         if (!_reads_game || !level.is_whole) return _json.skip();
         bool is_whole = true;
-        decode_leaf(is_whole, [&](std::string_view text) {
+        std::int32_t place = kNoRecord;
+        decode_leaf(is_whole, kMaxLeafBytes, [&](std::string_view text) {
             auto record = read_indent_record(text, kMaxChoiceTargets - _choice_targets);
             if (!record) return;
             if (const auto* const block = std::get_if<BranchInfo>(&*record))
                 _choice_targets += block->choice_jump_index.size();
+            place = static_cast<std::int32_t>(records.size());
             records.push_back(std::move(*record));
-            places.push_back(static_cast<std::uint32_t>(number));
         });
-        if (!is_whole) damaged.push_back(number);
+        record_of.push_back(is_whole ? place : kDamaged);
     });
     _open_blocks += list.entries();
     if (!_reads_game || !level.is_whole) return;
-    const auto counted = [&](std::size_t number) { return number < list.length().value_or(0); };
-    if (!list.is_whole() || std::ranges::any_of(damaged, counted)) {
-        level.is_whole = false;
+
+    // The records of the entries that the list counts, by number.
+    std::vector<std::int32_t> counted;
+    level.is_whole = list.is_whole();
+    list.for_each_counted([&](std::size_t entry) {
+        const std::int32_t place = record_of[entry];
+        if (place == kDamaged) level.is_whole = false;
+        if (place >= 0) counted.push_back(place);
+    });
+    if (!level.is_whole) {
         records.clear();
         return;
     }
-    // As the player writes them, the records are already in order.
-    if (!std::ranges::is_sorted(places)) {
-        std::vector<std::size_t> order(records.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::ranges::stable_sort(order, {}, [&](std::size_t i) { return places[i]; });
-        IndentStack sorted;
-        sorted.reserve(records.size());
-        std::vector<std::uint32_t> sorted_places;
-        sorted_places.reserve(records.size());
-        for (const std::size_t i : order) {
-            sorted.push_back(std::move(records[i]));
-            sorted_places.push_back(places[i]);
-        }
-        records = std::move(sorted);
-        places = std::move(sorted_places);
+    // As the player writes them, they are in order already, and only those beyond the length go.
+    std::int32_t next = 0;
+    if (std::ranges::all_of(counted, [&](std::int32_t place) { return place == next++; })) {
+        records.erase(records.begin() + std::ssize(counted), records.end());
+        return;
     }
-    const auto first_beyond = std::ranges::find_if_not(places, counted);
-    records.erase(records.begin() + (first_beyond - places.begin()), records.end());
+    IndentStack ordered;
+    ordered.reserve(counted.size());
+    for (const std::int32_t place : counted)
+        ordered.push_back(std::move(records[static_cast<std::size_t>(place)]));
+    records = std::move(ordered);
 }
 
 void FrameReader::read_canvas() {
@@ -259,24 +260,30 @@ void FrameReader::read_canvas() {
     while (const auto key = keys.next(_json, kMaxKeyBytes)) {
         switch (*key) {
             case CanvasKey::FloatStatus:
-                decode_leaf(_is_whole, [&](std::string_view text) {
+                decode_leaf(_is_whole, kMaxLeafBytes, [&](std::string_view text) {
                     canvas.float_buttons_shown = read_integer(text) > 0;
                 });
                 break;
             case CanvasKey::WeatherType:
-                decode_leaf(_is_whole,
+                decode_leaf(_is_whole, kMaxLeafBytes,
                             [&](std::string_view text) { canvas.weather_type = read_integer(text); });
                 break;
             case CanvasKey::Layers:
                 _has_layers = true;
-                decode_leaf(_is_whole, [&](std::string_view text) { canvas.layers = read_layers(text); });
+                decode_leaf(_is_whole, kMaxLeafBytes,
+                            [&](std::string_view text) { canvas.layers = read_layers(text); });
                 break;
             case CanvasKey::CuiIndex:
-                decode_leaf(_is_whole, [&](std::string_view text) { _game.cui_index = read_integer(text); });
+                decode_leaf(_is_whole, kMaxLeafBytes,
+                            [&](std::string_view text) { _game.cui_index = read_integer(text); });
                 break;
             case CanvasKey::Message:
-                decode_leaf(
-                    _is_whole, [&](std::string_view text) { _game.message = read_message(text); }, "");
+                // One that does not read, also a node or a longer text, says that nothing shows.
+                if (decodes()) {
+                    _game.message = read_message(_json.leaf(kMaxLeafBytes).value_or(""));
+                } else {
+                    _json.skip();
+                }
                 break;
         }
     }
@@ -287,7 +294,7 @@ void FrameReader::read_music() {
     KnownKeys<MusicKey, 2> keys({{{"BGM", MusicKey::Bgm}, {"BGS", MusicKey::Bgs}}});
     while (const auto key = keys.next(_json, kMaxKeyBytes)) {
         if (key == MusicKey::Bgm) {
-            decode_leaf(_is_whole, [&](std::string_view text) { _game.bgm = text; });
+            decode_leaf(_is_whole, kMaxLeafBytes, [&](std::string_view text) { _game.bgm = text; });
         } else {
             _json.skip();
         }

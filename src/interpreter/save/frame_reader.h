@@ -26,11 +26,10 @@ private:
     struct Level;
 
     bool decodes() const { return _reads_game && _is_whole; }
-    // Reads a leaf through `decode`, which may throw DamagedLeaf and so make `is_whole` false; `missing`
-    // stands in for a node.
+    // Reads a leaf of at most `max_bytes` through `decode`, which may throw DamagedLeaf. That, a node in its
+    // place or a longer text make `is_whole` false.
     template <typename Decode>
-    void decode_leaf(bool& is_whole, Decode decode, std::optional<std::string_view> missing = std::nullopt,
-                     std::size_t max_bytes = SavedGame::kMaxOtherBytes);
+    void decode_leaf(bool& is_whole, std::size_t max_bytes, Decode decode);
 
     void read_header();
     void read_tables();

@@ -1,3 +1,5 @@
+#include "interpreter/save/frame_writer.h"
+
 #include <string>
 #include <vector>
 
@@ -5,7 +7,6 @@
 
 #include "core/support/utils.h"
 #include "interpreter/save/frame_leaves.h"
-#include "interpreter/save/saved_game.h"
 #include "platform/platform.h"
 #include "platform/support/json_writer.h"
 
@@ -94,41 +95,43 @@ std::string message_text(const std::optional<ShownMessage>& record) {
 
 }  // namespace
 
-std::string SavedGame::to_frame() const {
+std::string write_frame(const SavedGame& game) {
     std::string text;
     // Reserved at its largest: each byte of a text may be written as three, and each number takes twelve.
     std::size_t string_bytes = 0;
-    for (const auto& entry : strings) string_bytes += 3 * entry.second.size() + 8;
-    for (const std::string& entry : replay) string_bytes += entry.size() + 8;
-    text.reserve(variables.size() * 24 + string_bytes + (std::size_t{64} << 10));
+    for (const auto& entry : game.strings) string_bytes += 3 * entry.second.size() + 8;
+    for (const std::string& entry : game.replay) string_bytes += entry.size() + 8;
+    text.reserve(game.variables.size() * 24 + string_bytes + (std::size_t{64} << 10));
 
-    const auto seconds = header.save_time.value_or(std::chrono::local_seconds{}).time_since_epoch().count();
+    const auto seconds =
+        game.header.save_time.value_or(std::chrono::local_seconds{}).time_since_epoch().count();
     JsonWriter writer(text);
     writer.open_object();
     writer.open_object("Header");
     writer.member("Platform", Platform::operating_system());
     writer.member("Version", "1.0");
     writer.member("Name", "ZoAvg");
-    writer.member("StoryName", header.story_name);
+    writer.member("StoryName", game.header.story_name);
     writer.member("SaveTime", std::to_string(seconds));
     writer.close_object();
     writer.open_object("SystemDefine");
-    writer.member_written("Vars", [&](std::string& line) { append_pair_list(line, variables); });
-    writer.member_written("String", [&](std::string& line) { append_pair_list(line, strings); });
+    writer.member_written("Vars", [&](std::string& line) { append_pair_list(line, game.variables); });
+    writer.member_written("String", [&](std::string& line) { append_pair_list(line, game.strings); });
     writer.close_object();
-    write_logic(writer, logic);
+    write_logic(writer, game.logic);
     writer.open_object("Canvas");
-    writer.member("FloatStatus", flag_text(canvas.float_buttons_shown));
-    writer.member("WeatherType", std::to_string(canvas.weather_type));
-    writer.member("Layers", layer_string(canvas.layers));
-    writer.member("CuiIndex", std::to_string(cui_index));
-    writer.member("Message", message_text(message));
+    writer.member("FloatStatus", flag_text(game.canvas.float_buttons_shown));
+    writer.member("WeatherType", std::to_string(game.canvas.weather_type));
+    writer.member("Layers", layer_string(game.canvas.layers));
+    writer.member("CuiIndex", std::to_string(game.cui_index));
+    writer.member("Message", message_text(game.message));
     writer.close_object();
     writer.open_object("Music");
-    writer.member("BGM", bgm);
+    writer.member("BGM", game.bgm);
     writer.member("BGS", "");
     writer.close_object();
-    write_list(writer, "RePlay", replay, [](const std::string& entry) -> std::string_view { return entry; });
+    write_list(writer, "RePlay", game.replay,
+               [](const std::string& entry) -> std::string_view { return entry; });
     writer.close_object();
     text += '\n';
     return text;

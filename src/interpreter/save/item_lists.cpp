@@ -173,7 +173,7 @@ PairList<std::string> read_text_pairs(std::string_view text) {
     return list;
 }
 
-std::string write_id_list(const std::vector<int>& ids) {
+std::string write_id_list(std::span<const int> ids) {
     return fmt::to_string(fmt::join(ids, "|"));
 }
 
@@ -183,6 +183,15 @@ void read_ids(std::string_view text, const std::function<void(int)>& take) {
         if (const auto id = Utils::ParseInt(text.substr(0, bar))) take(*id);
         if (bar == std::string_view::npos) break;
     }
+}
+
+std::size_t ids_within(std::span<const int> ids, std::size_t max_bytes) {
+    std::size_t bytes = 0;
+    for (std::size_t kept = 0; kept < ids.size(); ++kept) {
+        bytes += (kept > 0 ? 1 : 0) + id_bytes(ids[kept]);
+        if (bytes > max_bytes) return kept;
+    }
+    return ids.size();
 }
 
 std::vector<int> read_id_list(std::string_view text) {

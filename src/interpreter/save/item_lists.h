@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,9 +46,17 @@ constexpr std::size_t longest_number_list(int max_index);
 constexpr std::size_t longest_text_list(int max_index, std::size_t text_bytes);
 
 // Numbers with "|" between them. What is no number is passed over.
-std::string write_id_list(const std::vector<int>& ids);
+std::string write_id_list(std::span<const int> ids);
 std::vector<int> read_id_list(std::string_view text);
 void read_ids(std::string_view text, const std::function<void(int)>& take);
+
+// Of a list of ids that the player stores, of the slots or of unlocked entries: a hundred thousand ids and
+// more. The preferences read none longer, and its writer leaves out what would take it further.
+inline constexpr std::size_t kMaxIdListBytes = std::size_t{1} << 20;
+// What the id takes in a list, besides the "|" before it.
+constexpr std::size_t id_bytes(int id);
+// How many of the ids, from the first, a list of at most `max_bytes` takes.
+std::size_t ids_within(std::span<const int> ids, std::size_t max_bytes);
 
 namespace item_lists {
 
@@ -78,6 +87,11 @@ constexpr std::size_t longest_number_list(int max_index) {
     constexpr std::size_t kLongestNumber = 11;  // -2147483648
     const auto entries = static_cast<std::size_t>(max_index) + 1;
     return item_lists::longest_items_besides_values(max_index) + entries * (kLongestNumber + 1);
+}
+
+constexpr std::size_t id_bytes(int id) {
+    const auto magnitude = static_cast<std::size_t>(id < 0 ? -static_cast<long long>(id) : id);
+    return item_lists::digits(magnitude) + (id < 0 ? 1 : 0);
 }
 
 // Each text is followed by "|", and the whole by the mark of an escaped list.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <span>
 #include <utility>
 
 #include <fmt/core.h>
@@ -13,6 +14,7 @@
 #include "core/support/utils.h"
 #include "gamedata/data_game.h"
 #include "interpreter/game_story.h"
+#include "interpreter/save/frame_writer.h"
 #include "interpreter/save/item_lists.h"
 #include "interpreter/state/game_strings.h"
 #include "interpreter/state/game_system.h"
@@ -121,11 +123,22 @@ void OPerationFrame::agree_with_folder() {
     forget_others(SaveData);
     forget_others(_read_files);
     // Another player may have saved over a slot that this one holds, or made one readable.
+    std::vector<int> unreadable;
+    std::vector<int> damaged;
     for (const int index : slots) {
         const ReadFiles files{storage().stamp(frame_file(index)), storage().stamp(thumbnail_file(index))};
         const ReadFiles* const read = _read_files.Item(index);
-        if (!read || *read != files) read_slot(index, files);
+        if (read && *read == files) continue;
+        const SlotFault fault = read_slot(index, files);
+        if (fault == SlotFault::Unreadable) unreadable.push_back(index);
+        if (fault == SlotFault::Damaged) damaged.push_back(index);
     }
+    // In one line each, however many the folder holds.
+    if (unreadable.size() == 1) ZDebug::Log("The save in slot {} cannot be read.", unreadable.front());
+    if (unreadable.size() > 1) ZDebug::Log("The saves in {} slots cannot be read.", unreadable.size());
+    if (damaged.size() == 1) log_damaged(damaged.front());
+    if (damaged.size() > 1)
+        ZDebug::Log("The saves in {} slots are damaged and cannot be loaded.", damaged.size());
     store_slot_list(slots);
 }
 
@@ -166,36 +179,38 @@ std::vector<int> OPerationFrame::stored_slot_list() const {
     return read_id_list(stored_slot_text());
 }
 
-// The preferences write it when they are next saved.
+// The preferences write it when they are next saved. Slots beyond the list's bound are left out of it: they
+// are found by their frames, after those listed.
 void OPerationFrame::store_slot_list(const std::vector<int>& slots) {
     Preferences& preferences = Platform::Instance().preferences();
-    const std::string text = write_id_list(slots);
+    const std::size_t listed = ids_within(slots, kMaxIdListBytes);
+    if (listed < slots.size() && !std::exchange(_is_list_full, true)) {
+        ZDebug::Log(
+            "The preferences have no room to list {} of the slots, which follow the others by their number.",
+            slots.size() - listed);
+    }
+    const std::string text = write_id_list(std::span(slots).first(listed));
     if (stored_slot_text() != text) {
         preferences.set_string(Ex::KEY_ZOSAVEINDEX, text);
     }
 }
 
 // `files` were stamped before the read, so that a change while it reads is found the next time.
-void OPerationFrame::read_slot(int index, const ReadFiles& files) {
+OPerationFrame::SlotFault OPerationFrame::read_slot(int index, const ReadFiles& files) {
     SaveData.erase(index);
     _read_files.SetItem(index, files);
     const FileContent text = read_frame(index);
-    if (text.status == FileContent::Status::Missing) return;
-    if (text.status == FileContent::Status::Unreadable) {
-        ZDebug::Log("The save in slot {} cannot be read.", index);
-        return;
-    }
+    if (text.status == FileContent::Status::Missing) return SlotFault::None;
+    if (text.status == FileContent::Status::Unreadable) return SlotFault::Unreadable;
     auto header = text ? SaveHeader::read(as_text(text.bytes)) : std::nullopt;
-    if (!header) {
-        log_damaged(index);
-        return;
-    }
+    if (!header) return SlotFault::Damaged;
     SaveData.SetItem(index, {std::move(*header)});
 
     const PixelSize largest = largest_thumbnail();
-    if (!is_on_save_screen(index) || !Picture::is_valid_size(largest)) return;
+    if (!is_on_save_screen(index) || !Picture::is_valid_size(largest)) return SlotFault::None;
     const FileContent png = storage().read(thumbnail_file(index), largest_thumbnail_file(largest));
     if (png) register_thumbnail(index, decode_shared(png.bytes, largest));
+    return SlotFault::None;
 }
 
 std::shared_ptr<const SavedGame> OPerationFrame::loadable_game(int index) const {
@@ -232,7 +247,7 @@ bool OPerationFrame::DeParseFrameInfo(int index, const PicturePtr& thumbnail, in
         .bgm = system.curr_bgm_filename,
         .replay = std::move(replay),
     };
-    const std::string frame = game.to_frame();
+    const std::string frame = write_frame(game);
     if (frame.size() > kMaxFrameBytes) {
         return refuse_save(
             index, fmt::format("it would take more than the {} bytes that a load reads", kMaxFrameBytes));

@@ -70,14 +70,16 @@ private:
     std::string_view stored_slot_text() const;
     std::vector<int> stored_slot_list() const;
     void store_slot_list(const std::vector<int>& slots);
-    void read_slot(int index, const ReadFiles& files);
+    enum class SlotFault { None, Unreadable, Damaged };
+    SlotFault read_slot(int index, const ReadFiles& files);
 
     ZHashtable<int, Slot> SaveData;
     // Of every slot that has been read, also a damaged one, which is not read again until it changes.
     ZHashtable<int, ReadFiles> _read_files;
     // The list names it while its save is under way, before it has its frame.
     std::optional<int> _slot_being_saved;
-    std::string _last_refusal;  // said once until a save succeeds
+    std::string _last_refusal;   // said once until a save succeeds
+    bool _is_list_full = false;  // the log has said that slots were left out of the list
     bool _is_listing_for_preferences = false;
 };
 

@@ -39,7 +39,7 @@ struct ShownMessage {
     bool is_cleared = false;  // its box was made transparent, as by a message that clears itself on its tap
 };
 
-// The content of a save frame; docs/formats.md describes its text.
+// The content of a save frame; docs/formats.md describes its text, and write_frame writes it.
 struct SavedGame {
     static constexpr int kNoCustomScreen = -1;
     static constexpr std::size_t kMaxReplayEntries = 50;
@@ -65,14 +65,13 @@ struct SavedGame {
     std::string bgm;
     std::vector<std::string> replay;  // the text log's recent messages, as WindowPlayback keeps them
 
-    // The text of a frame file: the one-line form and a line feed.
-    std::string to_frame() const;
     // Nothing when the frame is damaged. Whole, it is refused when it is no JSON object of objects and
     // strings, has a key twice where it is known or an entry twice in a numbered list, more than
     // kMaxReplayEntries in "RePlay" or more than a million open blocks; only the game is lost when a leaf
-    // does not read, a numbered list lacks an entry that it counts, a node that every game has is missing, or
-    // its choices have more than a million options. Unknown keys are passed over, and longer replay texts and
-    // story names are cut.
+    // does not read, a list of open blocks lacks an entry that it counts, a node that every game has is
+    // missing, or its choices have more than a million options. A recent message that does not read, or that
+    // "RePlay" counts and lacks, costs only that list. Unknown keys are passed over, and longer replay texts
+    // and story names are cut.
     static std::optional<SavedGame> read(std::string_view frame);
 };
 

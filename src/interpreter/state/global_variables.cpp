@@ -27,7 +27,7 @@ void merge_ids(std::vector<int>& ids, std::size_t sorted) {
 // The player writes them ascending. Any other id is looked up among those sorted, and the new ones are sorted
 // in whenever they are as many: a list that names one id a million times costs no more than the ids
 // themselves, and no more time than a sort.
-void read_unlocked(std::string_view text, std::vector<int>& ids) {
+void read_ids_in_order(std::string_view text, std::vector<int>& ids) {
     std::size_t sorted = ids.size();
     read_ids(text, [&](int id) {
         if (sorted == ids.size() && (ids.empty() || id > ids.back())) {
@@ -50,11 +50,26 @@ void read_unlocked(std::string_view text, std::vector<int>& ids) {
 
 }  // namespace
 
-bool GlobalVariables::add(Ids& ids, int id) {
+bool GlobalVariables::add(Unlocked& unlocked, int id, std::string_view what) {
+    std::vector<int>& ids = unlocked.ids;
     const auto place = std::ranges::lower_bound(ids, id);
     if (place != ids.end() && *place == id) return false;
+    const std::size_t list_bytes = unlocked.list_bytes + (ids.empty() ? 0 : 1) + id_bytes(id);
+    if (list_bytes > kMaxIdListBytes) {
+        if (!std::exchange(unlocked.is_full, true))
+            ZDebug::Log("The preferences have no room for unlocked {} {}, nor for any after it.", what, id);
+        return false;
+    }
     ids.insert(place, id);
+    unlocked.list_bytes = list_bytes;
     return true;
+}
+
+// A list that was read is within its bound, and its ids take no more once written again.
+void GlobalVariables::read_unlocked(std::string_view text, Unlocked& unlocked) {
+    read_ids_in_order(text, unlocked.ids);
+    unlocked.list_bytes = unlocked.ids.empty() ? 0 : unlocked.ids.size() - 1;
+    for (const int id : unlocked.ids) unlocked.list_bytes += id_bytes(id);
 }
 
 GlobalVariables::GlobalVariables() {
@@ -76,8 +91,8 @@ void GlobalVariables::extra_save() {
     }
     Preferences& preferences = Platform::Instance().preferences();
     preferences.set_string(Ex::KEY_ZOGLOBALVARIABLES, write_pair_list(entries));
-    preferences.set_string(Ex::KEY_ZOGLOBALBGM, write_id_list(_bgm));
-    preferences.set_string(Ex::KEY_ZOGLOBALCG, write_id_list(_cg));
+    preferences.set_string(Ex::KEY_ZOGLOBALBGM, write_id_list(_bgm.ids));
+    preferences.set_string(Ex::KEY_ZOGLOBALCG, write_id_list(_cg.ids));
     preferences.save();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "interpreter/state/numbered_table.h"
@@ -17,10 +19,11 @@ public:
     int Get(int index) const { return _data.Get(index); }
     void Set(int index, int value);
 
-    bool has_cg(int cgi) const { return std::ranges::binary_search(_cg, cgi); }
-    bool has_bgm(int bgi) const { return std::ranges::binary_search(_bgm, bgi); }
-    void add_cg(int cgi) { _changed |= add(_cg, cgi); }
-    void add_bgm(int bgi) { _changed |= add(_bgm, bgi); }
+    bool has_cg(int cgi) const { return std::ranges::binary_search(_cg.ids, cgi); }
+    bool has_bgm(int bgi) const { return std::ranges::binary_search(_bgm.ids, bgi); }
+    // An id that the preferences have no more room for is not kept, and the log says so once.
+    void add_cg(int cgi) { _changed |= add(_cg, cgi, "picture"); }
+    void add_bgm(int bgi) { _changed |= add(_bgm, bgi, "music"); }
 
     // Stores what has changed in the preferences and asks for them to be saved. It runs after every tick, so
     // a tick that sets a thousand variables pays for one.
@@ -29,14 +32,20 @@ public:
     void user_load();
 
 private:
-    // Ascending and each once: a set would take some 40 bytes an id, where the preferences take two.
-    using Ids = std::vector<int>;
+    struct Unlocked {
+        // Ascending and each once: a set would take some 40 bytes an id, where the preferences take two.
+        std::vector<int> ids;
+        std::size_t list_bytes = 0;  // of their list in the preferences
+        bool is_full = false;        // the log has said that one was left out
+    };
 
-    static bool add(Ids& ids, int id);
+    // Whether the id is new, and fits.
+    static bool add(Unlocked& unlocked, int id, std::string_view what);
+    static void read_unlocked(std::string_view text, Unlocked& unlocked);
 
     NumberedTable<int> _data;
-    Ids _cg;
-    Ids _bgm;
+    Unlocked _cg;
+    Unlocked _bgm;
     bool _changed = false;
 };
 

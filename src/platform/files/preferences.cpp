@@ -140,7 +140,7 @@ bool Preferences::Shares::add_key(std::string_view key) {
 
 std::size_t Preferences::Shares::share_room() const {
     const auto [written, bound] =
-        _own ? std::pair(_own_written, kRoomForPlayer) : std::pair(_others_written, kMaxKeptBytes);
+        _own ? std::pair(_own_written, kRoomForPlayer) : std::pair(_others_written, kRoomForOthers);
     return bound - std::min(written, bound);
 }
 
@@ -184,6 +184,7 @@ Written Preferences::write_file() {
     }
     _damaged_file_in_place = false;
 
+    // The shares add up to the file's bound, and count the text as it is written.
     Shares shares(*this);
     const bool is_readable = std::ranges::all_of(_values, [&](const auto& entry) {
         return shares.add_key(entry.first) && shares.add_value(entry.second.text());
@@ -198,7 +199,6 @@ Written Preferences::write_file() {
     for (const auto& [key, value] : _values) json.member(key, value.text());
     json.close_object();
     text += '\n';
-    if (text.size() > kMaxFileBytes) return {std::make_error_code(std::errc::file_too_large)};
     return _storage.replace(std::array{PrivateStorage::File{kFileName, as_bytes(text), kMaxFileBytes}});
 }
 

@@ -33,14 +33,14 @@ public:
     // by what the player writes of it at the most, and together they fit into their room; the others cannot
     // take it. So a file that is read can take whatever the player writes, and still be read again.
     static constexpr std::size_t kRoomForPlayer = std::size_t{24} << 20;
-    static constexpr std::size_t kMaxKeptBytes = kMaxFileBytes - kRoomForPlayer;
+    // The share of the other programs' keys.
+    static constexpr std::size_t kRoomForOthers = kMaxFileBytes - kRoomForPlayer;
 
     // A damaged file, one that is no JSON object of texts or has a key twice, a longer one than kMaxKeyBytes,
     // more keys than kMaxKeys less the room of the own keys, an own value longer than its bound, or more than
-    // its shares once written, is set
-    // aside under another name, and the store starts empty; when it cannot be set aside, that is said at
-    // once. It starts empty too when the file cannot be opened; that file is left where it is and never
-    // written over, so the values last only as long as the process.
+    // its shares once written, is set aside under another name, and the store starts empty; when it cannot
+    // be set aside, that is said at once. It starts empty too when the file cannot be opened; that file is
+    // left where it is and never written over, so the values last only as long as the process.
     explicit Preferences(PrivateStorage& storage, std::vector<OwnKey> own_keys = {});
     // Its values may be pieces of the file that it read.
     Preferences(const Preferences&) = delete;

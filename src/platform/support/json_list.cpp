@@ -1,6 +1,7 @@
 #include "platform/support/json_list.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 
 #include "platform/support/known_keys.h"
@@ -11,8 +12,7 @@ namespace {
 
 enum class ListKey { Length };
 
-// Of "length", and of the number of an entry, which is within an int.
-constexpr std::size_t kMaxNumberBytes = 32;
+// Of the number of an entry, which is within an int.
 constexpr std::size_t kMaxEntryDigits = 9;
 
 // "0", "1", ... as they are written; others are keys of other names.
@@ -28,9 +28,9 @@ void JsonList::read(JsonMembers& json, const std::function<void(std::size_t numb
     KnownKeys<ListKey, 1> keys({{{"length", ListKey::Length}}});
     bool is_ascending = true;
     while (json.next_key()) {
-        const std::string_view key = json.key(kMaxNumberBytes);
+        const std::string_view key = json.key(JsonMembers::kMaxNumberBytes);
         if (keys.find(key)) {
-            const auto text = json.leaf(kMaxNumberBytes);
+            const auto text = json.leaf(JsonMembers::kMaxNumberBytes);
             _length = text ? parse_number<std::size_t>(*text) : std::nullopt;
             if (_length > _max_entries) throw RefusedJson();
             continue;
@@ -46,8 +46,24 @@ void JsonList::read(JsonMembers& json, const std::function<void(std::size_t numb
         entry(*number);
     }
     if (is_ascending) return;
-    std::ranges::sort(_numbers);
-    if (std::ranges::adjacent_find(_numbers) != _numbers.end()) throw RefusedJson();
+    const auto number_at = [&](std::uint32_t place) { return _numbers[place]; };
+    _order.resize(_numbers.size());
+    std::iota(_order.begin(), _order.end(), 0U);
+    std::ranges::sort(_order, {}, number_at);
+    if (std::ranges::adjacent_find(_order, {}, number_at) != _order.end()) throw RefusedJson();
+}
+
+void JsonList::for_each_counted(const std::function<void(std::size_t place)>& entry) const {
+    const std::size_t length = _length.value_or(0);
+    if (_order.empty()) {
+        for (std::size_t place = 0; place < _numbers.size() && _numbers[place] < length; ++place)
+            entry(place);
+        return;
+    }
+    for (const std::uint32_t place : _order) {
+        if (_numbers[place] >= length) return;
+        entry(place);
+    }
 }
 
 bool JsonList::is_whole() const {

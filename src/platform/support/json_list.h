@@ -27,11 +27,14 @@ public:
     std::size_t entries() const { return _numbers.size(); }
     // "length" is a number, and each entry below it is there. Those beyond it are there to be passed over.
     bool is_whole() const;
+    // Hands over, by ascending number, the place in the order read of each entry below "length".
+    void for_each_counted(const std::function<void(std::size_t place)>& entry) const;
 
 private:
     std::size_t _max_entries;
     std::optional<std::size_t> _length = 0;
-    std::vector<std::uint32_t> _numbers;
+    std::vector<std::uint32_t> _numbers;  // in the order read
+    std::vector<std::uint32_t> _order;    // their places by ascending number; none when they were read so
 };
 
 }  // namespace avg

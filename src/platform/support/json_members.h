@@ -16,6 +16,9 @@ struct RefusedJson : std::exception {};
 // throws RefusedJson where it stands.
 class JsonMembers {
 public:
+    // Of a leaf or a key that is read as a number: more than any number within 64 bits takes, with its sign.
+    static constexpr std::size_t kMaxNumberBytes = 32;
+
     explicit JsonMembers(std::string_view text) : _json(text) {}
 
     // The root opens; after the last member, nothing but white space follows it.

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "interpreter/save/item_lists.h"
@@ -76,7 +77,7 @@ TEST(GlobalData, PreferencesThatCouldNotBeWrittenBackNeverStopASave) {
         {"40 MB of raw tabs", value_of(40'000'000, "\t")},
         {"near the bound", value_of(Preferences::kMaxFileBytes - 100, "y")},
         // Read, and then written with the player's keys besides.
-        {"other keys of all their share", value_of(Preferences::kMaxKeptBytes - 1, "y")},
+        {"other keys of all their share", value_of(Preferences::kRoomForOthers - 1, "y")},
         {"unlocked music of all the player's room",
          preferences_of_one_value("ZOGLOBALBGM", Preferences::kRoomForPlayer - 64, "1|")},
     };
@@ -93,6 +94,52 @@ TEST(GlobalData, PreferencesThatCouldNotBeWrittenBackNeverStopASave) {
         EXPECT_THAT(player.log(), testing::Not(testing::Contains(testing::HasSubstr("Cannot save"))));
         EXPECT_TRUE(std::filesystem::exists(frame_file(player.storage_dir(), 0)));
         EXPECT_EQ(saved_preferences(player)["ZOGLOBALVARIABLES"].text(), "2|4|1|11|9|");
+    }
+}
+
+// Ids of six digits, 100000 and on, each with its "|", fill a list to four bytes short of its bound: room for
+// an id of four digits.
+TEST(GlobalData, AnUnlockThatItsListHasNoRoomForIsLeftOutAndAllElseIsSaved) {
+    constexpr std::size_t kSixDigitIds = kMaxIdListBytes / 7;
+    ASSERT_EQ(kMaxIdListBytes - 7 * kSixDigitIds, 4U);
+    std::vector<int> full(kSixDigitIds);
+    std::iota(full.begin(), full.end(), 100'000);
+    const std::string stored = write_id_list(full);
+    const struct {
+        const char* key;
+        Script (*unlock)(int);
+        bool (GlobalVariables::*has)(int) const;
+        const char* said;
+    } cases[] = {
+        {"ZOGLOBALCG", unlock_picture, &GlobalVariables::has_cg, "unlocked picture 5,"},
+        {"ZOGLOBALBGM", unlock_music, &GlobalVariables::has_bgm, "unlocked music 5,"},
+    };
+    for (const auto& [key, unlock, has, said] : cases) {
+        SCOPED_TRACE(key);
+        TestPlayer player{
+            standard_game().story(1, {say("here"), unlock(1234), unlock(5), unlock(-6), set(global(4), 1),
+                                      save_slot(0), unlock(7), say("saved")})};
+        restart_with_preferences(player, fmt::format(R"({{"{}":"{}"}})", key, stored));
+        player.play_until_message("here");
+        player.platform().preferences().set_int("ZOSEVOLUME", 40);
+        player.clear_log();
+        player.play_until_message("saved");
+
+        EXPECT_THAT(player.log(), testing::Contains(testing::HasSubstr("no room")).Times(1));
+        EXPECT_THAT(player.log(), testing::Contains(testing::HasSubstr(said)));
+        EXPECT_THAT(player.log(), testing::Not(testing::Contains(testing::HasSubstr("Cannot"))));
+        EXPECT_FALSE((GlobalVariables::Instance().*has)(5));
+        const Json preferences = saved_preferences(player);
+        EXPECT_TRUE(preferences[key].text() == "1234|" + stored);  // too long to be shown
+        EXPECT_EQ(preferences["ZOGLOBALVARIABLES"].text(), "2|4|1|11|9|");
+        EXPECT_EQ(preferences["ZOSEVOLUME"].text(), "40");
+        EXPECT_EQ(preferences["ZOSAVEINDEX"].text(), "0");
+
+        // The list at its bound reads again whole.
+        player.restart();
+        player.load(0);
+        EXPECT_TRUE((GlobalVariables::Instance().*has)(1234));
+        EXPECT_TRUE((GlobalVariables::Instance().*has)(249'795));
     }
 }
 

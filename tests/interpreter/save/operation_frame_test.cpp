@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -148,6 +149,30 @@ TEST(Slots, OfAnyFileSizeCostAMomentAtStartUp) {
     player.save(1);
     player.restart();
     player.load(1);
+}
+
+// Slots of ten digits, each with its "|", list 1 MiB in some 95,000 of them.
+TEST(Slots, BeyondWhatTheListTakesAreStillSavedAndAsManyDamagedAreSaidInOneLine) {
+    constexpr int kFirst = 1'000'000'000;
+    constexpr int kEmptySlots = 96'000;
+    TestPlayer player{standard_game().story(1, {save_slot(0), say("saved"), save_slot(1), say("again")})};
+    player.stop();
+    for (int slot = kFirst; slot < kFirst + kEmptySlots; ++slot) {
+        std::ofstream(frame_file(player.storage_dir(), slot));
+    }
+    player.clear_log();
+    player.restart();
+    player.play_until_message("saved");
+    player.play_until_message("again");
+
+    EXPECT_THAT(player.log(), Contains(HasSubstr("no room to list")).Times(1));
+    EXPECT_THAT(player.log(), Contains("The saves in 96000 slots are damaged and cannot be loaded."));
+    EXPECT_LT(player.log().size(), 10U);
+    EXPECT_THAT(player.log(), Not(Contains(HasSubstr("Cannot"))));
+    const std::string listed(saved_preferences(player)["ZOSAVEINDEX"].text().value_or(""));
+    EXPECT_LE(listed.size(), kMaxIdListBytes);
+    EXPECT_TRUE(listed.starts_with("1000000000|1000000001|"));
+    for (const int slot : {0, 1}) player.load(slot);
 }
 
 // As root, only a thread that has given up its rights meets the permissions of a file, and only root can give

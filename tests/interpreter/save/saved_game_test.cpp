@@ -5,6 +5,7 @@
 
 #include "core/support/utils.h"
 #include "interpreter/save/frame_leaves.h"
+#include "interpreter/save/frame_writer.h"
 #include "interpreter/save/item_lists.h"
 #include "packer/script.h"
 #include "support/json_line.h"
@@ -313,22 +314,42 @@ TEST_F(ForeignFrame, CutsALongRecentMessageAndALongStoryName) {
               long_text.substr(0, SavedGame::kMaxReplayEntryBytes / 3 * 3));
 }
 
-TEST_F(ForeignFrame, SaysInOneLineHowManyVariablesNoGameHas) {
+TEST_F(ForeignFrame, SaysInOneLineHowManyVariablesAndStringsNoGameHas) {
     std::string foreign = "1004|300|-8|";
     for (int index = 0; index < 1000; ++index) foreign += std::to_string(index + 2'000'000) + "|1|";
     foreign += "-1|1|1000001|1|";
-    restart_with_frame(player, changed("3|300|-8|1|4|1|6|", foreign + "1|6|"));
+    restart_with_frame(
+        player, Utils::ReplaceAll(changed("3|300|-8|1|4|1|6|", foreign + "1|6|"), R"("String":"2|3|abc|)",
+                                  R"("String":"4|1000001|far|3|abc|-1|below|)"));
     player.clear_log();
     player.load(0);
     EXPECT_EQ(player.variable(300), -8);
     EXPECT_EQ(player.variable(1), 6);
-    EXPECT_THAT(player.log(), Contains(HasSubstr("1002 variables or strings that no game has")));
-    EXPECT_THAT(player.log(), testing::Not(Contains(HasSubstr("There is no variable"))));
+    EXPECT_EQ(player.string(3), "abc");
+    EXPECT_EQ(player.string(4), "a\x02\n");
+    EXPECT_THAT(player.log(), ElementsAre(HasSubstr("1002 variables or strings that no game has"),
+                                          HasSubstr("2 variables or strings that no game has")));
+}
+
+// Written by a player that took more strings.
+TEST_F(ForeignFrame, LeavesOutInOneLineTheStringsThatNoLongerFit) {
+    const std::string mebibyte(std::size_t{1} << 20, 'm');
+    std::string strings = R"("String":"1010|)";
+    for (int index = 10; index < 18; ++index) strings += fmt::format("{}|{}|", index, mebibyte);
+    for (int index = 100; index < 1100; ++index) strings += fmt::format("{}|x|", index);
+    restart_with_frame(player, changed(R"("String":"2|)", strings));
+    player.clear_log();
+    player.load(0);
+    EXPECT_EQ(player.string(17).size(), mebibyte.size());
+    EXPECT_EQ(player.string(100), "");
+    EXPECT_EQ(player.string(3), "");
+    EXPECT_THAT(player.log(), Contains("The strings are full; 1002 of those saved are left out."));
+    EXPECT_THAT(player.log(), testing::Not(Contains(HasSubstr("is ignored"))));
 }
 
 TEST(SaveFrame, AChoiceOfMoreOptionsThanAStoryHoldsIsDamaged) {
     const auto frame_with_options = [](int options) {
-        const std::string frame = SavedGame{.logic = {{.story_id = 1}}}.to_frame();
+        const std::string frame = write_frame(SavedGame{.logic = {{.story_id = 1}}});
         return Utils::ReplaceAll(
             frame, R"({"length":"0"})",
             fmt::format(R"({{"length":"1", "0":"2|{}|{}0|"}})", options, repeated_text(options, "0|")));

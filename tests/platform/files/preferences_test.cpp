@@ -109,7 +109,7 @@ TEST_F(PreferencesTest, AFileThatWouldBeTooLargeOnceWrittenIsDamaged) {
                         .get_string("ZOGLOBALVARIABLES"));
     }
     // {"v":"..."} and a line feed, at the bound once written, is read; a byte more is not.
-    const std::string at_bound = std::string((Preferences::kMaxKeptBytes - 10) / 2, '\t') + 'x';
+    const std::string at_bound = std::string((Preferences::kRoomForOthers - 10) / 2, '\t') + 'x';
     for (const std::string& value : {at_bound, at_bound + 'x'}) {
         std::filesystem::remove_all(dir.path());
         put_file(dir.path() / "preferences.json", R"({"v":")" + value + R"("})");
@@ -146,9 +146,9 @@ TEST_F(PreferencesTest, OtherKeysLeaveRoomForThePlayersOwn) {
 
     // Another program's value of all that its share takes, and the player's values of nearly all of theirs.
     std::filesystem::remove_all(dir.path());
-    const std::string others_full(Preferences::kMaxKeptBytes - std::string_view(R"({"v":""})"
-                                                                                "\n")
-                                                                   .size(),
+    const std::string others_full(Preferences::kRoomForOthers - std::string_view(R"({"v":""})"
+                                                                                 "\n")
+                                                                    .size(),
                                   'x');
     put_file(dir.path() / "preferences.json", R"({"v":")" + others_full + R"("})");
     Preferences full(storage, own);
