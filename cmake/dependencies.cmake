@@ -1,5 +1,6 @@
 find_package(Threads REQUIRED)
-find_package(X11 REQUIRED)
+# Only to say why the player stops when its X display goes away.
+find_package(X11)
 find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)

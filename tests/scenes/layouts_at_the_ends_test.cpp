@@ -1,5 +1,6 @@
 // Games whose layouts put the numbers of a screen at the ends of an int. Each screen draws what fits of
-// itself, or nothing, and the story goes on once it is left.
+// itself, or nothing, and the story goes on once it is left. An overflow of their sums shows under the
+// sanitizers.
 
 #include <array>
 #include <initializer_list>

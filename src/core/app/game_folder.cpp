@@ -9,6 +9,7 @@
 #include "gamedata/header.h"
 #include "gamedata/simple_reader.h"
 #include "interpreter/save/item_lists.h"
+#include "interpreter/state/global_variables.h"
 #include "platform/files/folders.h"
 
 namespace avg {
@@ -31,7 +32,7 @@ namespace {
 
 // What the player writes of each of its preferences at the most: all the global variables at their longest,
 // the lists of slots and of unlocked ids, whose writers keep to their bound, and the volumes.
-constexpr std::size_t kMaxGlobalsBytes = longest_number_list(NumberedTable<int>::kMaxIndex);
+constexpr std::size_t kMaxGlobalsBytes = GlobalVariables::kMaxListBytes;
 constexpr std::size_t kMaxIntegerBytes = 11;
 // With their keys, quotes and commas.
 static_assert(kMaxGlobalsBytes + 3 * kMaxIdListBytes + 3 * kMaxIntegerBytes + 7 * 32 <=

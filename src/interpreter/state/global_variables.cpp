@@ -1,6 +1,8 @@
 #include "interpreter/state/global_variables.h"
 
 #include <algorithm>
+#include <cassert>
+#include <string>
 #include <utility>
 
 #include "core/config/ex.h"
@@ -56,8 +58,11 @@ bool GlobalVariables::add(Unlocked& unlocked, int id, std::string_view what) {
     if (place != ids.end() && *place == id) return false;
     const std::size_t list_bytes = unlocked.list_bytes + (ids.empty() ? 0 : 1) + id_bytes(id);
     if (list_bytes > kMaxIdListBytes) {
-        if (!std::exchange(unlocked.is_full, true))
-            ZDebug::Log("The preferences have no room for unlocked {} {}, nor for any after it.", what, id);
+        if (!std::exchange(unlocked.is_full, true)) {
+            ZDebug::Log(
+                "The preferences have no room for unlocked {} {}, nor for any later one that does not fit.",
+                what, id);
+        }
         return false;
     }
     ids.insert(place, id);
@@ -90,7 +95,9 @@ void GlobalVariables::extra_save() {
         entries.insert(std::ranges::lower_bound(entries, cleared), cleared);
     }
     Preferences& preferences = Platform::Instance().preferences();
-    preferences.set_string(Ex::KEY_ZOGLOBALVARIABLES, write_pair_list(entries));
+    std::string list = write_pair_list(entries);
+    assert(list.size() <= kMaxListBytes);
+    preferences.set_string(Ex::KEY_ZOGLOBALVARIABLES, std::move(list));
     preferences.set_string(Ex::KEY_ZOGLOBALBGM, write_id_list(_bgm.ids));
     preferences.set_string(Ex::KEY_ZOGLOBALCG, write_id_list(_cg.ids));
     preferences.save();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interpreter/save/item_lists.h"
 #include "interpreter/state/numbered_table.h"
 #include "platform/support/singleton.h"
 
@@ -15,6 +16,10 @@ namespace avg {
 class GlobalVariables : public Singleton<GlobalVariables> {
 public:
     GlobalVariables();
+
+    // Their list in the preferences at its longest: every index, with the longest number. Nothing that a game
+    // does takes it further, and so the list that is read is bounded.
+    static constexpr std::size_t kMaxListBytes = longest_number_list(NumberedTable<int>::kMaxIndex);
 
     int Get(int index) const { return _data.Get(index); }
     void Set(int index, int value);

@@ -21,7 +21,9 @@ fs::path path_from_environment(const char* variable) {
 fs::path data_home() {
     if (fs::path xdg = path_from_environment("XDG_DATA_HOME"); xdg.is_absolute()) return xdg;
     if (const fs::path home = path_from_environment("HOME"); !home.empty()) return home / ".local/share";
-    throw std::runtime_error("there is no folder for the saves: set HOME or pass --data DIR");
+    throw std::runtime_error(
+        "there is no folder for the saves: set HOME, or XDG_DATA_HOME to an absolute path, or pass --data "
+        "DIR");
 }
 
 // FNV-1a. Saves are found by it, so it must never change.

@@ -112,6 +112,7 @@ TEST(SaveScreen, ShowsOfAStoryNameAsMuchAsFitsInItsSlot) {
 // However far the layout puts the name, even at the ends of an int, one that starts outside its slot is not
 // drawn, and one on the date's line ends a blank before the date or at the slot's edge, whichever comes
 // first.
+// An overflow in those sums shows under the sanitizers, which stop the test.
 TEST(SaveScreen, DrawsOfAStoryNameWhatFitsWhereverItsLayoutPutsIt) {
     constexpr int kLeast = std::numeric_limits<int>::min();
     constexpr int kMost = std::numeric_limits<int>::max();
