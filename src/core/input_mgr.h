@@ -39,7 +39,7 @@ public:
     // touch areas of what comes next.
     void forget_story_presses() { _story_presses.forget(); }
     // The story waits ticks of its own, which ends the tick of each press that has been new to an area.
-    void story_waits() { _story_presses.wait(); }
+    void story_waits() { _story_presses.end_turn_of_seen_presses(); }
     // Where the story's touch tests find each picture slot's picture now, by slot; those past the last
     // picture may be left out.
     using PictureAreas = std::function<std::vector<Rect>()>;

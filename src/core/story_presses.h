@@ -30,9 +30,11 @@ enum class TouchKind { Held, Tapped };
 //   tap tests apart, so that neither uses it up for the other.
 // - It stays open to the round until the round has come round, when a test of one kind of an area that it was
 //   new to runs again in a later tick, which ends it for that kind; or until the story waits ticks of its
-//   own, which ends every press that has been new to an area, as its tick would have ended.
-// - Every tap test of an area answers alike within a tick. A held test answers whether the finger is on the
-//   area now, or came and went there since the area was last tested.
+//   own, which ends it for each kind of test that it has been new to, as its tick would have ended. A request
+//   ends nothing, so a test after a clock read inside the branch that took the press may take it again.
+// - Every tap test of an area answers alike within a tick, but in the press's first tick a picture that moves
+//   takes it where it stands. A held test answers whether the finger is on the area now, or came and went
+//   there since the area was last tested.
 // - A press goes, never acted on, once it has waited half a second, when a button takes it, when a menu, a
 //   window or a custom screen covers the story, and past its first tick when a message or a choice showed in
 //   it.
@@ -52,10 +54,14 @@ public:
     void give_away(int serial);
     // The story may see the press in this tick only.
     void keep_to_this_tick(int serial);
-    // The story waits ticks of its own.
-    void wait();
+    // The story waits ticks of its own: as its tick would have, that ends the turn of each press for the
+    // kinds of test that it has been new to.
+    void end_turn_of_seen_presses();
     // None of the presses so far is the story's.
-    void forget() { _presses.clear(); }
+    void forget() {
+        _presses.clear();
+        find_open_starts();
+    }
 
     // A test of an area of the story's, which lies at `rect` now, while the pointer `is_held_now` inside it.
     bool test(const TouchArea& area, const Rect& rect, TouchKind kind, bool is_held_now);
@@ -67,40 +73,45 @@ private:
     struct Press {
         int serial;
         int first_tick;
-        // By kind, the last tick in which it may be new to an area.
+        // By kind, the last tick in which it may be new to an area, and whether it has been new to one.
         std::array<int, 2> last_tick;
-        bool was_new = false;  // to an area, of either kind
+        std::array<bool, 2> was_new{};
         Vec2 start;
         std::optional<Vec2> end;
         std::vector<Rect> pictures;  // where each slot's picture stood as the press was read
     };
     // What the tests of one kind of one area have seen.
-    struct Look {
+    struct KindRecord {
         int tick = -1;        // of the answer
         bool answer = false;  // of a tap test; of a held one, that a press came and went
         int new_press = 0;    // the last press that was new to the area
         int new_press_tick = 0;
     };
-    struct Looks {
-        Look held;
-        Look tapped;
+    struct AreaRecord {
+        KindRecord held;
+        KindRecord tapped;
     };
     struct AreaHash {
         std::size_t operator()(const TouchArea& area) const;
     };
 
-    static int& last_tick(Press& press, TouchKind kind) {
-        return press.last_tick.at(static_cast<std::size_t>(kind));
-    }
-    // Whether the point lies in the area as it stood as the press began.
+    static std::size_t index(TouchKind kind) { return static_cast<std::size_t>(kind); }
+    // Whether the point lies in the area as it stood as the press was read, or stands in its first tick.
     bool lies_in_area(Vec2 point, const TouchArea& area, const Rect& rect, const Press& press) const;
-    bool began_in_any(const TouchArea& area, const Rect& rect) const;
+    bool began_in_any(const TouchArea& area, const Rect& rect, TouchKind kind) const;
     Press* find(int serial);
+    void forget_records();
+    void find_open_starts();
 
     int _tick = 0;
     std::vector<Press> _presses;  // in order, a few at a time
-    // Of the areas that presses began in since none was open.
-    std::unordered_map<TouchArea, Looks, AreaHash> _looks;
+    // By kind, where the presses that a test of this tick may have seen began: the quick answer for most
+    // rectangles.
+    std::array<std::vector<Vec2>, 2> _open_starts;
+    // Of the areas that the open presses began in.
+    std::unordered_map<TouchArea, AreaRecord, AreaHash> _records;
+    std::size_t _kept_records = 0;  // after they were last gone over
+    static constexpr std::size_t kFewRecords = 64;
 };
 
 }  // namespace avg

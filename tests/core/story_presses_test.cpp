@@ -75,17 +75,32 @@ TEST(StoryPresses, LeaveOutWhatIsNotTheStorys) {
     EXPECT_FALSE(tapped(presses, kAreaLeft));
 }
 
-// Ticks of the story's own end the tick of every press that has been new to an area, and of no other.
+// Ticks of the story's own end the turn of every press for the kinds of test that it has been new to, and of
+// no other.
 TEST(StoryPresses, EndWithAWaitOnceTheyHaveBeenNewToAnArea) {
     StoryPresses presses;
     presses.begin_tick(1);
     presses.add(1, kInBoth, 1, {});
     presses.add(2, {300, 300}, 1, {});
     EXPECT_TRUE(tapped(presses, kAreaLeft));
-    presses.wait();
+    EXPECT_TRUE(held(presses, kAreaLeft, /*is_held_now=*/true));
+    presses.add(3, kInBoth, 1, {});
+    presses.release(3, kInBoth);
+    presses.end_turn_of_seen_presses();
     presses.begin_tick(3);
-    EXPECT_FALSE(tapped(presses, kAreaRight));
     EXPECT_TRUE(tapped(presses, TouchArea{.rect = {250, 250, 100, 100}}));
+    // Press 3 only: 1 had its turn with both kinds.
+    EXPECT_TRUE(tapped(presses, kAreaRight));
+    EXPECT_TRUE(held(presses, kAreaRight));
+    presses.begin_tick(4);
+    EXPECT_FALSE(tapped(presses, kAreaRight));
+
+    // A held test that saw a press leaves it to a tap test after the wait.
+    presses.add(4, kInBoth, 4, {});
+    EXPECT_TRUE(held(presses, kAreaLeft, /*is_held_now=*/true));
+    presses.end_turn_of_seen_presses();
+    presses.begin_tick(6);
+    EXPECT_TRUE(tapped(presses, kAreaLeft));
 }
 
 // A slot is tested where its picture stood as the press was read, or where it stands in the press's first

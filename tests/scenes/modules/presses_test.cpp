@@ -1,4 +1,5 @@
 #include "core/modules/module_list.h"
+#include "presentation/screen/spriteset_screen.h"
 #include "scenes/screens.h"
 #include "support/pixels.h"
 
@@ -172,6 +173,16 @@ TEST(Presses, ActOnceOnEachAreaAsARoundInTheirOwnTickWould) {
                   std::vector<Vec2>(20, kInAOnly),
                   20,
                   0},
+             Case{"held anywhere; wait; tapped A; wait",
+                  {if_(touching_anywhere(Touch::Held), set(kAnswer, 1)), wait(1), count_a, wait(1)},
+                  std::vector<Vec2>(10, kInAOnly),
+                  10,
+                  0},
+             Case{"held A; wait; tapped A; wait",
+                  {if_(held(kAreaA), set(kAnswer, 1)), wait(1), count_a, wait(1)},
+                  std::vector<Vec2>(10, kInAOnly),
+                  10,
+                  0},
              Case{"held A; read; held A; read; tapped A; read",
                   {if_(held(kAreaA), set(kAnswer, 1)), read_clock(), if_(held(kAreaA), set(kAnswer, 1)),
                    read_clock(), count_a, read_clock()},
@@ -334,6 +345,37 @@ TEST(Presses, LandOnAPictureWhereItStandsInTheirFirstTick) {
     player.tick(5);
     EXPECT_EQ(player.variable(kTouched), 10);
     EXPECT_EQ(player.variable(kTouchedB), 0);
+}
+
+// A picture that the story shows only for its test, which is never drawn, takes a press whose first tick
+// that is, also when the press began in a request's second tick; a sliding picture is one area wherever it
+// stands.
+TEST(Presses, LandOnAPictureAsTheStoryShowsItInTheirOwnTurn) {
+    const auto game_of = [](const Script& story) {
+        GameBuilder builder = standard_game();
+        add_other(builder, "button", kButton, kPureRed);
+        return builder.story(1, story);
+    };
+    {
+        TestPlayer player{
+            game_of(loop({read_clock(), show_picture(6, "Other/button").at(kButton.x, kButton.y),
+                          if_(touching_picture(6, Touch::JustPressed), add(kTouched, 1)), hide_picture(6)}))};
+        player.run_into_story(3);
+        for (int tap = 0; tap < 10; ++tap) tap_slowly(player, kButton.centre(), tap);
+        EXPECT_EQ(player.variable(kTouched), 10);
+    }
+    constexpr int kX = 20;
+    constexpr int kY = 21;
+    TestPlayer player{
+        game_of({set(kX, 100), set(kY, 200), show_picture(6, "Other/button").at_vars(kX, kY),
+                 loop({add(kX, 3), move_picture(6, 0).at_vars(kX, kY),
+                       if_(touching_picture(6, Touch::JustPressed), add(kTouched, 1)), read_clock()})})};
+    player.run_into_story(3);
+    for (int tap = 0; tap < 6; ++tap) {
+        const ZSprite& picture = *SpritesetScreen::Instance().pictures().sprite(6);
+        tap_slowly(player, {picture.x() + 50, picture.y() + 30}, tap);
+    }
+    EXPECT_EQ(player.variable(kTouched), 6);
 }
 
 // A tap that no test of its area has seen for 27 ticks, almost half a second, goes: the story never acts on
