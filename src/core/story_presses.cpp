@@ -50,6 +50,8 @@ void StoryPresses::forget_records() {
             const AreaRecord& record = entry.second;
             return record.held.new_press < oldest && record.tapped.new_press < oldest;
         });
+    } else {
+        return;
     }
     _kept_records = _records.size();
 }

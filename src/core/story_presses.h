@@ -68,6 +68,8 @@ public:
 
     // Strictly inside.
     static bool lies_in(Vec2 point, const Rect& rect);
+    // The areas of which a record is kept, which the open presses bound.
+    std::size_t records() const { return _records.size(); }
 
 private:
     struct Press {

@@ -1,5 +1,6 @@
 #include "core/story_presses.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,22 @@ TEST(StoryPresses, FindAPictureWhereItStoodAsThePressBegan) {
     presses.begin_tick(5);
     presses.add(4, {550, 550}, 5, {});
     EXPECT_EQ(tapped_slot(presses, kGone), 'T');
+}
+
+// Taps that never stop, on a rectangle that moves with every tick, keep records of the areas that the open
+// taps saw, and not of every place that the rectangle has been.
+TEST(StoryPresses, KeepRecordsNoLongerThanTheirPresses) {
+    StoryPresses presses;
+    std::size_t most = 0;
+    int serial = 0;
+    for (int tick = 1; tick <= 10'000; ++tick) {
+        presses.begin_tick(tick);
+        if (tick % 24 == 1) presses.add(++serial, {50, 50}, tick, {});
+        const Rect moving{static_cast<float>(tick) / 1000, 0, 100, 100};
+        presses.test(TouchArea{.rect = moving}, moving, TouchKind::Tapped, false);
+        most = std::max(most, presses.records());
+    }
+    EXPECT_LT(most, 200U);
 }
 
 }  // namespace
