@@ -26,13 +26,14 @@ void StoryPresses::begin_tick(int tick) {
     find_open_starts();
 }
 
-// Those of presses ended for a kind in the last tick stay for it till the next, in which nothing ends them.
+// Of the presses open to each kind. One that a test ends stays till the next tick, so that the tests that saw
+// it in this one answer alike.
 void StoryPresses::find_open_starts() {
     for (const TouchKind kind : {TouchKind::Held, TouchKind::Tapped}) {
         std::vector<Vec2>& starts = _open_starts[index(kind)];
         starts.clear();
         for (const Press& press : _presses) {
-            if (press.last_tick[index(kind)] >= _tick - 1) starts.push_back(press.start);
+            if (press.last_tick[index(kind)] >= _tick) starts.push_back(press.start);
         }
     }
 }
@@ -127,14 +128,15 @@ bool StoryPresses::test(const TouchArea& area, const Rect& rect, TouchKind kind,
 
 bool StoryPresses::lies_in_area(Vec2 point, const TouchArea& area, const Rect& rect,
                                 const Press& press) const {
-    if (area.slot == TouchArea::kRectangle || (press.first_tick == _tick && lies_in(point, rect))) {
-        return lies_in(point, rect);
-    }
+    if (area.slot == TouchArea::kRectangle) return lies_in(point, rect);
+    // A picture is where the story has put it in the press's first tick, or where it stood as the press was
+    // read.
+    if (press.first_tick == _tick && lies_in(point, rect)) return true;
     const auto slot = static_cast<std::size_t>(area.slot);
     return area.slot >= 0 && slot < press.pictures.size() && lies_in(point, press.pictures[slot]);
 }
 
-// Of the presses still open to the kind, or ended for it in this tick, in which a test may have seen them.
+// Of the presses open to the kind, or ended for it in this tick, in which a test may have seen them.
 bool StoryPresses::began_in_any(const TouchArea& area, const Rect& rect, TouchKind kind) const {
     if (area.slot == TouchArea::kRectangle) {
         return std::ranges::any_of(_open_starts[index(kind)],
